@@ -1,0 +1,41 @@
+# Puts files into a target. Each further argument is NAME=PATH, and the code reads them through
+#     std::span<const tv::EmbeddedFile> <function>();
+function(tuvalyn_embed target function)
+    set(blobs "")
+    set(rows "")
+    set(paths "")
+    set(index 0)
+    foreach(entry IN LISTS ARGN)
+        string(REGEX MATCH "^([^=]+)=(.+)$" matched "${entry}")
+        set(label ${function}_${index})
+        string(APPEND blobs "EMBED(${label}, \"${CMAKE_MATCH_2}\")\n")
+        string(APPEND rows "        {\"${CMAKE_MATCH_1}\", ${label}, ${label}_end},\n")
+        list(APPEND paths ${CMAKE_MATCH_2})
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_${function}.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/Embedded.cpp.in ${source} @ONLY)
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${paths}")
+    target_sources(${target} PRIVATE ${source})
+endfunction()
+
+# Appends NAME=PATH to the list `out` for each file below `folder` that matches `pattern`.
+function(tuvalyn_collect out prefix folder pattern)
+    file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/${pattern})
+    foreach(name IN LISTS names)
+        list(APPEND ${out} "${prefix}/${name}=${folder}/${name}")
+    endforeach()
+    set(${out} ${${out}} PARENT_SCOPE)
+endfunction()
+
+# Embeds the current folder's art/, clips/, data/ and sounds/, the kit's art, and any further
+# NAME=PATH.
+function(tuvalyn_embed_assets target function)
+    set(files ${ARGN})
+    tuvalyn_collect(files art/kit ${PROJECT_SOURCE_DIR}/kit/art *.svg)
+    tuvalyn_collect(files clips/kit ${PROJECT_SOURCE_DIR}/kit/art *.xml)
+    tuvalyn_collect(files art ${CMAKE_CURRENT_SOURCE_DIR}/art *.svg)
+    tuvalyn_collect(files clips ${CMAKE_CURRENT_SOURCE_DIR}/clips *.xml)
+    tuvalyn_collect(files data ${CMAKE_CURRENT_SOURCE_DIR}/data *)
+    tuvalyn_embed(${target} ${function} ${files})
+endfunction()

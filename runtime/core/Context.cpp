@@ -1,0 +1,119 @@
+#include "runtime/core/Context.hpp"
+
+#include "runtime/time/Timer.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace tv {
+namespace {
+
+Context* current = nullptr;
+Scope* loading = nullptr;
+
+// Periods such as 1000 / 24 do not add up exactly.
+constexpr double sameMoment = 1e-6;
+
+} // namespace
+
+Context& context() {
+    return *current;
+}
+
+Scope& appScope() {
+    return current->scope();
+}
+
+Scope* detail::scopeBeingLoaded() {
+    return loading;
+}
+
+void detail::setScopeBeingLoaded(Scope* scope) {
+    loading = scope;
+}
+
+void logWarning(std::string_view message) {
+    std::fprintf(stderr, "tuvalyn: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+Context::Context(Platform& platform, ContextOptions options)
+    : platform_(platform), options_(std::move(options)), randomState_(options_.seed) {
+    if (current != nullptr) {
+        throw std::logic_error("only one app can run in a process at a time");
+    }
+    current = this;
+}
+
+Context::~Context() {
+    shutDown();
+    current = nullptr;
+}
+
+void Context::shutDown() {
+    Context::finishEvent();
+    scope_.clear();
+    Context::finishEvent();
+}
+
+Timer* Context::nextTimer() const {
+    Timer* next = nullptr;
+    for (Timer* timer : timers_) {
+        if (next == nullptr || timer->due() < next->due() - sameMoment) {
+            next = timer;
+        }
+    }
+    return next;
+}
+
+std::optional<double> Context::nextDue() const {
+    const Timer* next = nextTimer();
+    return next != nullptr ? std::optional(next->due()) : std::nullopt;
+}
+
+void Context::advanceTo(double time) {
+    finishEvent();
+    for (Timer* next = nextTimer(); next != nullptr && next->due() <= time + sameMoment;
+         next = nextTimer()) {
+        now_ = std::max(now_, next->due());
+        next->fire();
+        finishEvent();
+    }
+    now_ = std::max(now_, time);
+}
+
+void Context::finishEvent() {
+    collectGarbage();
+    while (!tasks_.empty()) {
+        for (const auto& task : std::exchange(tasks_, {})) {
+            task();
+        }
+        collectGarbage();
+    }
+}
+
+// SplitMix64: small, and the same on every machine.
+std::uint64_t Context::nextRandomBits() {
+    std::uint64_t bits = randomState_ += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
+}
+
+void Context::trace(std::string_view kind, std::string_view text) const {
+    if (onTrace) {
+        onTrace(kind, text);
+    }
+}
+
+void Context::reportFault(const std::string& message) {
+    ++faultCount_;
+    logWarning("fault: " + message);
+    trace("fault", message);
+}
+
+Object* Context::findPublished(const std::string& name) const {
+    const auto found = published_.find(name);
+    return found == published_.end() ? nullptr : found->second.get();
+}
+
+} // namespace tv
