@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/net/HttpRequest.hpp"
+#include "runtime/time/Timer.hpp"
+
+namespace tv {
+
+class TransferPool;
+
+// The app's one way out. It looks after the running requests, and costs nothing without any.
+class Network : public Object {
+public:
+    static constexpr double pollMs = 10;
+
+    explicit Network(Scope& scope);
+    ~Network() override;
+
+    // While set, every new request fails without touching a socket.
+    bool offline = false;
+    // What a ConnectivityMonitor asks unless it is told otherwise.
+    std::string probeAddress;
+    // On a virtual clock a poll waits this much real time for the requests in flight, so that
+    // every reply arrives within pollMs, in the order of asking. A request that outlasts the wait
+    // is not waited for again. With 0, a test can watch a request while it runs.
+    int replyWaitMs = 5000;
+
+    bool isIdle() const { return requests_.empty(); }
+
+private:
+    friend class HttpRequest;
+
+    void start(HttpRequest& request);
+    void poll();
+
+    std::vector<Ref<HttpRequest>> requests_;
+    std::unique_ptr<TransferPool> pool_;
+    Timer timer_;
+};
+
+Network& network();
+
+} // namespace tv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tv {
+
+// Nothing, unless it is a readable plain file of at most `maxBytes`.
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = 64 << 20);
+
+// Makes the folders on the way. Whenever the process or the power ends, the file is whole: either
+// the old one or the new. Gives the error, if there is one.
+std::error_code writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// One harmless file name for any text; different texts give different names.
+std::string escapeFileName(std::string_view name);
+
+// $XDG_DATA_HOME, or else ~/.local/share.
+std::string userDataHome();
+
+} // namespace tv
