@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.hpp"
+
+namespace tv {
+
+// Turns what the finger does into events on display objects. The target is the topmost thing with
+// paint under the finger: a named drawing, or else the nearest named object or clip around it.
+class Pointer {
+public:
+    // Top first. A layer is passed over where it has nothing; the last takes what is left.
+    explicit Pointer(std::vector<DisplayObject*> layers) : layers_(std::move(layers)) {}
+
+    void moveTo(Point point);
+    void press(Point point);
+    // Sends release, then click to what lies under both ends of the press, and releaseOutside
+    // to what was pressed and is no longer under the finger.
+    void release(Point point);
+    // Ends a held press with a release that is no click.
+    void cancelPress();
+    void leaveWindow();
+    void wheel(double notches);
+
+    Point position() const { return position_; }
+    bool isPressed() const { return !pressed_.empty(); }
+    bool wantsHandCursor() const;
+    DisplayObject& targetAt(Point point) const;
+
+private:
+    using Chain = std::vector<Weak<DisplayObject>>; // An object and its ancestors.
+
+    static DisplayObject* hit(DisplayObject& object, Point inParent, Point stagePoint);
+    void hover(DisplayObject* target);
+    Chain takePress();
+    void send(DisplayObject& target, std::string_view type, bool bubbles = true) const;
+
+    std::vector<DisplayObject*> layers_;
+    Point position_;
+    Chain hovered_;
+    Chain pressed_;
+};
+
+} // namespace tv
