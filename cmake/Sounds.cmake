@@ -1,0 +1,31 @@
+# Renders all sounds, and builds nothing else.
+add_custom_target(sounds)
+
+# Renders the current folder's sounds/*.abc and sounds/*.sox into the same place below the build
+# folder, before `target` is built, and appends sounds/NAME.ogg=PATH to the list `out` for each.
+function(tuvalyn_render_sounds target out)
+    file(GLOB sources CONFIGURE_DEPENDS sounds/*.abc sounds/*.sox)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/sounds)
+    string(MAKE_C_IDENTIFIER ${folder} renderer)
+    set(tool ${PROJECT_SOURCE_DIR}/tools/render-sound)
+    set(outputs "")
+    foreach(source IN LISTS sources)
+        cmake_path(GET source STEM LAST_ONLY name)
+        set(output ${PROJECT_BINARY_DIR}/${folder}/${name}.ogg)
+        if(output IN_LIST outputs)
+            message(FATAL_ERROR "${folder}/${name} is both a tune and a recipe")
+        endif()
+        if(NOT TARGET ${renderer})
+            add_custom_command(OUTPUT ${output} COMMAND ${tool} --quiet ${source} ${output}
+                DEPENDS ${source} ${tool} COMMENT "Rendering ${folder}/${name}" VERBATIM)
+        endif()
+        list(APPEND outputs ${output})
+        list(APPEND ${out} "sounds/${name}.ogg=${output}")
+    endforeach()
+    if(NOT TARGET ${renderer})
+        add_custom_target(${renderer} DEPENDS ${outputs})
+        add_dependencies(sounds ${renderer})
+    endif()
+    add_dependencies(${target} ${renderer})
+    set(${out} ${${out}} PARENT_SCOPE)
+endfunction()
