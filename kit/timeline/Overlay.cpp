@@ -1,0 +1,24 @@
+#include "kit/timeline/Overlay.hpp"
+
+#include "kit/timeline/ChapterDocument.hpp"
+
+namespace tv::kit {
+
+ChapterDocument& Overlay::document() {
+    return ChapterRoot::getInstance<ChapterDocument>();
+}
+
+void Overlay::wire(std::initializer_list<std::string_view> paths) {
+    for (std::string_view path : paths) {
+        if (DisplayObject* button = find(path)) {
+            button->handCursor = true;
+            button->on(event::click, this, &Overlay::onButtonClick);
+        }
+    }
+}
+
+void Overlay::onButtonClick(Event& click) {
+    levelBtnListener(static_cast<DisplayObject*>(click.currentTarget)->name);
+}
+
+} // namespace tv::kit
