@@ -36,6 +36,7 @@ private:
     const SoundData& sound_;
     double offset_; // The position at startedAt_, or for good once stopped.
     double startedAt_;
+    double endsAt_;
     double volume_;
     Timer clock_;
     Weak<Mixer> mixer_;

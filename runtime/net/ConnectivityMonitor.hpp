@@ -19,6 +19,7 @@ public:
     bool isAvailable() const { return available_; }
 
 private:
+    void cancel();
     void onAnswer();
 
     Ref<HttpRequest> request_;

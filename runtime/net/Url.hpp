@@ -16,6 +16,8 @@ std::string encodeForm(const FormFields& fields);
 
 // A well-formed http or https address with a host, and without spaces or control characters.
 bool isWebAddress(std::string_view url);
+// Empty unless it is a web address.
+std::string hostOf(std::string_view url);
 
 // Shows a web address in the user's browser. Anything else is refused.
 bool openUrl(const std::string& url);

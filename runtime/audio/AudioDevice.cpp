@@ -1,0 +1,64 @@
+#include "runtime/audio/AudioDevice.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace tv {
+
+struct AudioDevice::Handles {
+    static std::unique_ptr<AudioDevice> start(ALCdevice* device, const ALCint* attributes,
+                                              bool isCard) {
+        auto handles = std::make_unique<Handles>();
+        handles->isCard = isCard;
+        handles->device.reset(device);
+        if (device != nullptr) {
+            handles->context.reset(alcCreateContext(device, attributes));
+        }
+        if (!handles->context || alcMakeContextCurrent(handles->context.get()) != ALC_TRUE) {
+            return nullptr;
+        }
+        return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
+    }
+
+    bool isCard = false;
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+std::unique_ptr<AudioDevice> AudioDevice::openSoundCard() {
+    // The limiter catches the rare moment in which many effects add up to too much.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return Handles::start(alcOpenDevice(nullptr), attributes, true);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::openMemory() {
+    // clang-format off
+    const ALCint attributes[] = {
+        ALC_FREQUENCY, memoryRate,
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+        0};
+    // clang-format on
+    return Handles::start(alcLoopbackOpenDeviceSOFT(nullptr), attributes, false);
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+
+AudioDevice::~AudioDevice() {
+    alcMakeContextCurrent(nullptr);
+}
+
+void AudioDevice::setResting(bool resting) {
+    if (handles_->isCard && resting != resting_) {
+        resting_ = resting;
+        (resting ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles_->device.get());
+    }
+}
+
+void AudioDevice::render(std::span<float> samples) {
+    const auto frames = static_cast<ALCsizei>(samples.size() / 2);
+    alcRenderSamplesSOFT(handles_->device.get(), samples.data(), frames);
+}
+
+} // namespace tv

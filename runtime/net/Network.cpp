@@ -1,0 +1,52 @@
+#include "runtime/net/Network.hpp"
+
+#include "runtime/core/Context.hpp"
+#include "runtime/net/Transfer.hpp"
+
+namespace tv {
+
+Network& network() {
+    return appScope().attachment<Network>();
+}
+
+Network::Network(Scope& scope) : Object(scope), timer_(pollMs, 0, scope) {
+    timer_.on(event::timer, this, &Network::poll);
+}
+
+Network::~Network() = default;
+
+void Network::start(HttpRequest& request) {
+    Transfer& transfer = *request.transfer_;
+    if (offline) {
+        transfer.fail("offline");
+    }
+    if (!transfer.isOver()) {
+        if (!pool_) {
+            pool_ = std::make_unique<TransferPool>();
+        }
+        pool_->add(transfer);
+    }
+    requests_.emplace_back(request);
+    timer_.start();
+}
+
+void Network::poll() {
+    if (pool_) {
+        pool_->advance();
+        if (!context().platform().isRealTime()) {
+            pool_->wait(replyWaitMs);
+        }
+    }
+    // Handlers start and cancel requests.
+    for (const Ref<HttpRequest>& request : std::vector(requests_)) {
+        if (request && request->isRunning()) {
+            request->report();
+        }
+    }
+    std::erase_if(requests_, [](const auto& request) { return !request || !request->isRunning(); });
+    if (requests_.empty()) {
+        timer_.stop();
+    }
+}
+
+} // namespace tv
