@@ -1,0 +1,44 @@
+#include "hub/StageRequests.hpp"
+
+#include "contract/Events.hpp"
+#include "hub/PackageClass.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/net/Url.hpp"
+
+namespace tv::hub {
+
+void StageRequests::listen() {
+    using namespace stageEvent;
+    Stage& stage = mainStage();
+    for (const std::string_view type :
+         {showBottomMiniBanner, showTopMiniBanner, showTopBanner, showBottomBanner, hideBanner,
+          checkInterstitial, showMoreGames, rateUs, feedback, achievements, hideYoYo, showYoYo,
+          chapterCompleted, rateApp, hideMiniBanner}) {
+        stage.on(type, this, [](Event& request) { context().trace("stage", request.type); });
+    }
+    stage.on(showMoreGames, this, [this](Event& request) {
+        if (hub_.connectivity.requireOnline()) {
+            onMoreGamesClick();
+            request.stopImmediatePropagation();
+        }
+    });
+    stage.on(rateUs, this, &StageRequests::onRateUsClick);
+    stage.on(chapterCompleted, this, &StageRequests::onChapterCompleted);
+}
+
+void StageRequests::onMoreGamesClick() {
+    hub_.logEvent("More Games");
+    openUrl(hub_.settings().MORE_GAMES_LINK());
+}
+
+void StageRequests::onRateUsClick() {
+    if (hub_.connectivity.requireOnline()) {
+        hub_.rateApp("Rate Us");
+    }
+}
+
+void StageRequests::onChapterCompleted() {
+    hub_.store.markCompleted(hub_.host.levelNum());
+}
+
+} // namespace tv::hub

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/core/Object.hpp"
+
+namespace tv::hub {
+
+class PackageClass;
+
+// Answers the events that chapters dispatch on the stage, each inside its dispatch.
+class StageRequests : public Object {
+public:
+    explicit StageRequests(PackageClass& hub) : hub_(hub) {}
+
+    void listen();
+
+private:
+    void onMoreGamesClick();
+    void onRateUsClick();
+    void onChapterCompleted();
+
+    PackageClass& hub_;
+};
+
+} // namespace tv::hub

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "hub/PackageConstants.hpp"
+#include "runtime/services/Analytics.hpp"
+
+namespace tv::hub {
+
+// Where every analytics event of the app ends: events go to the web-analytics client, and sessions
+// to the usage-analytics client. It reports no failure.
+class EventTracker {
+public:
+    EventTracker() = delete;
+
+    // Comes before init(). The caller keeps the clients alive.
+    static void configure(const PackageConstants& settings, const Ref<WebAnalytics>& web,
+                          const Ref<UsageAnalytics>& usage);
+    static void init(const std::string& platForm);
+
+    // The action "Tap" sends the value and no label; any other sends the label and no value.
+    static void triggerEvent(const std::string& category, const std::string& eventAction,
+                             const std::string& eventLabel = {}, int eventValue = 1);
+    static void triggerScreen(const std::string& screenName);
+
+    static void startSession();
+    static void endSession();
+
+    // Empty until init() has obtained it.
+    static inline Weak<AnalyticsTracker> GAnalyticsTracker;
+};
+
+} // namespace tv::hub

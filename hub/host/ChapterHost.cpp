@@ -1,0 +1,152 @@
+#include "hub/host/ChapterHost.hpp"
+
+#include "contract/ChapterModule.hpp"
+#include "contract/Events.hpp"
+#include "hub/PackageClass.hpp"
+#include "runtime/audio/Sound.hpp"
+#include "runtime/display/Stage.hpp"
+
+#include <map>
+
+namespace tv::hub {
+namespace {
+
+// Between the hub's buttons and the edges of the screen.
+constexpr double edgeGap = 5;
+
+} // namespace
+
+void ChapterHost::loadGame(int position) {
+    const std::optional<ChapterRecord> record = hub_.store.at(position);
+    if (!record) {
+        return;
+    }
+    levelNum_ = position;
+    if (hub_.store.isLocked(*record)) {
+        hub_.ratePopup.showPopUp();
+    } else if (record->downloadable() && !record->downloaded()) {
+        askForDownload();
+    } else {
+        open(*record);
+    }
+}
+
+void ChapterHost::askForDownload() {
+    if (hub_.connectivity.netConnectionAvailable()) {
+        return;
+    }
+    const std::map<int, std::string> codes{{15, "VZ"}, {16, "WJ"}, {17, "XK"}};
+    if (codes.contains(levelNum_)) {
+        hub_.logEvent("No Internet - " + codes.at(levelNum_));
+    }
+    HubAlerts::showMessage(hub_.texts.textOr("BI", "Please connect to download this chapter."));
+}
+
+void ChapterHost::open(const ChapterRecord& record) {
+    hub_.show(Screen::Game);
+    placeButtons(record);
+    unload();
+    loader_ = make<Loader>();
+    hub_.logEvent(record.oflurry());
+    loader_->on(event::complete, this, &ChapterHost::addChapter);
+    loader_->on(event::failure, this, &ChapterHost::showFailure);
+    if (record.downloadable() || !isPlainFileName(record.path())) {
+        showFailure();
+        return;
+    }
+    loader_->load(hub_.setup().modulesFolder + "/" + record.path() + "?" +
+                  std::to_string(static_cast<long long>(now())));
+}
+
+void ChapterHost::onGameScreen() {
+    hub_.child("btnHome").on(event::click, this, &ChapterHost::closeGame);
+}
+
+void ChapterHost::placeButtons(const ChapterRecord& record) {
+    const double y = record.valPos();
+    DisplayObject& toggle = hub_.child("volumeControl");
+    hub_.child("btnHome").moveTo({hub_.appRect.left() + edgeGap, y});
+    toggle.moveTo({hub_.appRect.right() - toggle.width() - edgeGap, y});
+}
+
+void ChapterHost::addChapter() {
+    auto* chapter = dynamic_cast<ChapterModule*>(loader_->content());
+    const ChapterRecord record = hub_.store.at(levelNum_).value();
+    if (chapter == nullptr) {
+        logWarning(record.path() + " is a module, but not a chapter");
+        loader_->unload();
+        showFailure();
+        return;
+    }
+    chapter->setPackageVars(hub_, hub_.texts.record(record.id()));
+    hub_.clip("waiting_mc").gotoAndStop("playing");
+    hub_.child<Sprite>("gameContainer").addChild(loader_);
+}
+
+void ChapterHost::showFailure() {
+    hub_.clip("waiting_mc").gotoAndStop("failed");
+}
+
+void ChapterHost::closeGame() {
+    if (std::exchange(closing_, true)) {
+        return;
+    }
+    tell(lifeCycle::paused);
+    hub_.addChild(homePopup_);
+    if (!HubAlerts::areOffered()) {
+        leave();
+        return;
+    }
+    const Localization& texts = hub_.texts;
+    hub_.alerts.showBlocking({"",
+                              texts.textOr("J", "Leave this chapter?"),
+                              {{texts.textOr("L", "No"), Listener(this, &ChapterHost::stay)},
+                               {texts.textOr("K", "Yes"), Listener(this, &ChapterHost::leave)}}});
+}
+
+void ChapterHost::stay() {
+    dismissQuestion();
+    tell(lifeCycle::resumed);
+}
+
+void ChapterHost::leave() {
+    dismissQuestion();
+    tell(lifeCycle::closed);
+    stopAllSounds();
+    unload();
+    hub_.grid.show();
+}
+
+void ChapterHost::dismissQuestion() {
+    homePopup_->removeFromParent();
+    closing_ = false;
+}
+
+void ChapterHost::unload() {
+    if (!loader_) {
+        return;
+    }
+    loader_->unload();
+    loader_->removeFromParent();
+    loader_ = nullptr;
+    // The rate is the whole app's, and a chapter may leave it stopped or at a pace of its own.
+    mainStage().setFrameRate(defaultFrameRate);
+}
+
+void ChapterHost::onBackground() {
+    tell(lifeCycle::paused);
+}
+
+void ChapterHost::onForeground() {
+    if (!closing_) {
+        tell(lifeCycle::resumed);
+    }
+}
+
+void ChapterHost::tell(std::string_view lifeCycleEvent) {
+    if (loader_ && loader_->content() != nullptr) {
+        loader_->content()->dispatchEvent(lifeCycleEvent);
+    }
+}
+
+} // namespace tv::hub

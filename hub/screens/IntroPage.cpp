@@ -1,0 +1,18 @@
+#include "hub/screens/IntroPage.hpp"
+
+#include "hub/PackageClass.hpp"
+
+namespace tv::hub {
+
+void IntroPage::gotoIntro() {
+    hub_.show(Screen::Intro);
+    hub_.child("tap_click").on(event::click, this, &IntroPage::onPlayBtnClick);
+}
+
+void IntroPage::onPlayBtnClick() {
+    hub_.calculateAppEdges();
+    hub_.logEvent("Start Game");
+    hub_.grid.show();
+}
+
+} // namespace tv::hub
