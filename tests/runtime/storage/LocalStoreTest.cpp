@@ -1,0 +1,195 @@
+#include "runtime/storage/LocalStore.hpp"
+#include "runtime/core/Context.hpp"
+#include "runtime/core/TemporaryFolder.hpp"
+#include "tests/support/Files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::contentsOf;
+using test::putFile;
+
+struct LocalStoreTest : testing::Test {
+    TemporaryFolder folder;
+    Platform platform;
+    Context context{platform, {.dataFolder = folder.path() + "/data"}};
+    Scope module{"taxiroo"};
+    const std::string path = LocalStore::pathOf(context.dataFolder(), "taxiroo", "1278");
+
+    LocalStore& store() { return LocalStore::open("1278", module); }
+    LocalStore& reopened() {
+        module.clear();
+        return store();
+    }
+    std::set<fs::path> files() const {
+        std::set<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (entry.is_regular_file()) {
+                found.insert(entry);
+            }
+        }
+        return found;
+    }
+};
+
+// Takes away the right to write, from root too.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& root, const fs::path& folder) : folder_(folder) {
+        fs::permissions(root, fs::perms(0755));
+        fs::permissions(folder, fs::perms(0555));
+        EXPECT_TRUE(user_ != 0 || seteuid(65534) == 0);
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(user_), 0);
+        fs::permissions(folder_, fs::perms(0755));
+    }
+
+private:
+    fs::path folder_;
+    uid_t user_ = geteuid();
+};
+
+TEST_F(LocalStoreTest, SharedListsAreWrittenAtAFlushAndWhenTheScopeIsCleared) {
+    const Value scores = Value::repeated(2, 0);
+    store().set("scores", scores);
+    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(contentsOf(path), "{\"scores\":[0,0]}\n");
+
+    struct Game : Object {
+        using Object::Object;
+        ~Game() override { LocalStore::open("1278", scope()).set("left", true); }
+    };
+    const Ref<Game> game = make<Game>(module);
+    scores.set(1, 40);
+    EXPECT_EQ(reopened().data().toJson(), R"({"left":true,"scores":[0,40]})");
+}
+
+TEST_F(LocalStoreTest, EachScopeAndNameHasAFileOfItsOwnInsideTheFolder) {
+    const std::vector<std::string> names{"a",          "A",  "",     "..",
+                                         "../../../a", "/a", "%2Fa", {"a\0", 2}};
+    Scope other("..");
+    for (const std::string& name : names) {
+        for (Scope* scope : {&module, &other}) {
+            EXPECT_EQ(LocalStore::open(name, *scope).data().size(), 0) << name;
+            LocalStore::open(name, *scope).set("used", true);
+            scope->clear();
+        }
+    }
+    EXPECT_EQ(files().size(), 2 * names.size());
+    for (const fs::path& file : files()) {
+        EXPECT_EQ(file.parent_path().parent_path(), context.dataFolder() + "/stores");
+    }
+}
+
+TEST_F(LocalStoreTest, UnreadableFilesAreSetAsideAndAllKept) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::set<std::string> broken{
+        "", R"({"level":)", "[1,2]", "7", "{}x", std::string(64, '\0'), R"({"a":)" + deep + "}"};
+    for (const std::string& bytes : broken) {
+        module.clear();
+        putFile(path, bytes);
+        EXPECT_EQ(store().data().size(), 0);
+        store().set("level", 1);
+        EXPECT_EQ(reopened().get("level"), 1);
+    }
+    std::set<std::string> kept;
+    for (const fs::path& file : files()) {
+        if (file != path) {
+            kept.insert(contentsOf(file));
+        }
+    }
+    EXPECT_TRUE(kept == broken);
+}
+
+TEST_F(LocalStoreTest, AFullDiskLeavesTheOldFileAndOneLine) {
+    putFile(path, R"({"level":1})");
+    store().set("notes", std::string(9000, 'x'));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{4096, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushed = store().flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(contentsOf(path), R"({"level":1})");
+    EXPECT_EQ(files().size(), 1u);
+    EXPECT_EQ(reopened().get("notes").asString().size(), 9000u) << "it is tried again at the end";
+}
+
+TEST_F(LocalStoreTest, AReadOnlyFolderIsPlayedFromAndLosesNothing) {
+    for (const auto& [bytes, level] : {std::pair(R"({"level":4})", 4), std::pair("{broken", 0)}) {
+        module.clear();
+        putFile(path, bytes);
+        fs::permissions(path, fs::perms(0644));
+        {
+            const ReadOnlyFolder readOnly(folder.path(), fs::path(path).parent_path());
+            EXPECT_EQ(store().get("level").asInt(), level);
+            store().set("level", 5);
+            EXPECT_FALSE(store().flush());
+            EXPECT_EQ(contentsOf(path), bytes);
+        }
+        EXPECT_EQ(reopened().get("level"), 5);
+    }
+    EXPECT_EQ(contentsOf(path + ".unreadable-1"), "{broken");
+}
+
+// A child flushes under ptrace, and is killed on entering or leaving its nth system call.
+TEST_F(LocalStoreTest, AKillAtAnyStepOfAFlushLeavesTheOldOrTheNewState) {
+    const Value oldState = std::string(100, 'o');
+    const Value newState = std::string(50'000, 'n');
+    std::string outcomes;
+    for (bool finished = false; !finished;) {
+        store().set("state", oldState);
+        ASSERT_TRUE(store().flush());
+        const pid_t child = fork();
+        if (child == 0) {
+            store().set("state", newState);
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+                raise(SIGSTOP);
+                store().flush();
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) {
+            GTEST_SKIP() << "this machine forbids ptrace";
+        }
+        for (std::size_t step = 0; step < outcomes.size() && WIFSTOPPED(status); ++step) {
+            ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+            waitpid(child, &status, 0);
+        }
+        finished = !WIFSTOPPED(status);
+        if (!finished) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        const Value found = reopened().get("state");
+        outcomes += found == oldState ? 'o' : found == newState ? 'n' : '?';
+    }
+    const std::size_t change = outcomes.find_first_not_of('o');
+    EXPECT_GE(change, 8u) << outcomes;
+    EXPECT_EQ(outcomes.find_first_not_of('n', change), std::string::npos) << outcomes;
+    EXPECT_EQ(outcomes.back(), 'n');
+    EXPECT_EQ(files().size(), 1u);
+}
+
+} // namespace
+} // namespace tv
