@@ -21,6 +21,12 @@ Rect Rect::united(const Rect& other) const {
     return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
 }
 
+Matrix Matrix::fitting(const Rect& inner, const Rect& outer) {
+    const double scale = std::min(outer.width / inner.width, outer.height / inner.height);
+    const Point offset = outer.center() - inner.center() * scale;
+    return {scale, 0, 0, scale, offset.x, offset.y};
+}
+
 Rect Matrix::apply(const Rect& rect) const {
     const Point corner = apply(Point{rect.x, rect.y});
     const Point across{a * rect.width, b * rect.width};

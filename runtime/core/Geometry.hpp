@@ -55,6 +55,8 @@ struct Matrix {
 
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
+    // Scales `inner` evenly until it just fits into `outer`, and centres it there.
+    static Matrix fitting(const Rect& inner, const Rect& outer);
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The upright box around the transformed rectangle.

@@ -10,7 +10,7 @@ Listener::Code::Code(Scope& scope, std::function<void(Event&)> function)
     : Object(scope), function(std::move(function)) {}
 
 void Listener::operator()(Event& event) const {
-    if (owner_.live() == nullptr || !code_) {
+    if (owner_.live() == nullptr || !code_ || owner_->scope().isSilenced()) {
         return;
     }
     try {

@@ -33,6 +33,9 @@ public:
         return static_cast<T&>(*slot);
     }
 
+    // From here on no listener of this scope is called.
+    void silence() { silenced_ = true; }
+    bool isSilenced() const { return silenced_; }
     // Destroys every object, held or not. Never call it from the scope's own code.
     void clear();
     std::size_t objectCount() const { return objects_.size(); }
@@ -50,6 +53,7 @@ private:
     std::map<std::string, Ref<Object>> attachments_;
     std::unordered_map<Object*, std::size_t> objects_; // To their order of making.
     std::size_t made_ = 0;
+    bool silenced_ = false;
 };
 
 } // namespace tv

@@ -9,6 +9,7 @@
 
 namespace tv {
 
+class MovieClip;
 class Picture;
 class Sprite;
 class Stage;
@@ -103,6 +104,7 @@ public:
     // Its own paint, bottom first, in own coordinates.
     virtual std::span<const PicturePtr> pictures() const { return {}; }
     virtual std::span<const Ref<DisplayObject>> children() const { return {}; }
+    virtual MovieClip* asClip() { return nullptr; }
     // Whether its own paint lies under a point in own coordinates.
     virtual bool covers(Point local) const;
 
@@ -117,8 +119,9 @@ private:
     friend class Pointer;
 
     DisplayObject* parentObject() const;
-    bool shapeContains(Point local, Point stagePoint) const;
-    bool showsAt(Point local, Point stagePoint) const;
+    bool shapeContains(Point local) const;
+    bool showsAt(Point local) const;
+    Matrix maskMatrix() const;
     void announce(bool onStage);
     void retire();
 
@@ -126,9 +129,12 @@ private:
     Weak<DisplayObject> mask_;
     Weak<DisplayObject> masked_;
     bool announcedOnStage_ = false;
+    bool placed_ = false; // By a timeline.
     bool retired_ = false;
     bool dipped_ = false;
-    mutable Point drawnScale_; // On the screen when last drawn, to tell a zoom from a rest.
+    // How it was last drawn, and since when, to tell a zoom or a turn from a rest.
+    mutable std::optional<Point> drawnScale_;
+    mutable double rescaledAt_ = -1e9;
 };
 
 } // namespace tv

@@ -5,7 +5,7 @@
 namespace tv {
 
 // Turns what the finger does into events on display objects. The target is the topmost thing with
-// paint under the finger: a named drawing, or else the nearest named object or clip around it.
+// paint under the finger: unnamed art counts as the nearest named object around it.
 class Pointer {
 public:
     // Top first. A layer is passed over where it has nothing; the last takes what is left.
@@ -29,7 +29,7 @@ public:
 private:
     using Chain = std::vector<Weak<DisplayObject>>; // An object and its ancestors.
 
-    static DisplayObject* hit(DisplayObject& object, Point inParent, Point stagePoint);
+    static DisplayObject* hit(DisplayObject& object, Point inParent);
     void hover(DisplayObject* target);
     Chain takePress();
     void send(DisplayObject& target, std::string_view type, bool bubbles = true) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/core/Geometry.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,13 @@ struct PixelBox {
     int right = 0;
     int bottom = 0;
 
+    static PixelBox around(const Rect& rect);
+    static PixelBox nearest(const Rect& rect);
+
+    Rect rect() const;
+    PixelBox moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    PixelBox grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    bool contains(const PixelBox& other) const { return intersection(other) == other; }
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool isEmpty() const { return right <= left || bottom <= top; }

@@ -21,11 +21,12 @@ struct ClipSource {
         : ClipSource(std::string_view(id), {}, scope) {}
     ClipSource(const std::string& id, Scope& scope = thisScope())
         : ClipSource(std::string_view(id), {}, scope) {}
-    ClipSource(const ClipDefinition& definition, Scope& scope)
-        : definition(definition), scope(scope) {}
+    ClipSource(const ClipDefinition& definition, Scope& scope, int startFrame)
+        : definition(definition), scope(scope), startFrame(startFrame) {}
 
     const ClipDefinition& definition;
     Scope& scope;
+    int startFrame = 1;
 };
 
 // The clips of one scope, read from its "clips/" files on first use. See docs/clip-format.md.
@@ -50,7 +51,9 @@ public:
     bool has(std::string_view id);
     std::vector<std::string> ids();
     const ClipDefinition& definition(std::string_view id, const Variables& variables = {});
-    Ref<MovieClip> instantiate(const ClipDefinition& definition);
+    Ref<MovieClip> instantiate(const ClipDefinition& definition, int startFrame = 1);
+    // For looking at art without its module: classes and sounds count for nothing.
+    void leaveOutCode() { plain_ = true; }
 
     // Every fault of the library, as "file:line: what".
     std::vector<std::string> check();
@@ -64,6 +67,7 @@ private:
     std::map<std::string, std::function<Ref<MovieClip>(const ClipSource&)>> classes_;
     TextSource textSource_;
     std::vector<Weak<TextField>> keyedFields_;
+    bool plain_ = false;
 };
 
 inline ClipLibrary& clipLibrary(Scope& scope = thisScope()) {

@@ -5,6 +5,8 @@
 
 namespace tv {
 
+struct FrameAction;
+
 // A frame's number, from 1, or its label.
 struct Frame {
     Frame(int number) : number(number) {}
@@ -61,6 +63,8 @@ public:
         addFrameScript(frame, Listener(owner, std::move(function)));
     }
 
+    MovieClip* asClip() override { return this; }
+
     // For the event loop: moves on every playing clip below the root, and runs the scripts due.
     static void advanceAll(DisplayObject& root);
     static void runDueScripts();
@@ -72,12 +76,14 @@ private:
     };
 
     void jump(int frame, bool playing);
-    void advance();
     void enter(int frame);
     void placeChildren();
+    Sprite* holderOf(std::size_t index);
+    int depthFor(std::size_t index, const Sprite& holder) const;
     void fill(std::size_t index);
     void empty(std::size_t index);
     void runScripts();
+    void perform(const FrameAction& action);
     static void runScriptsFrom(std::size_t first);
 
     const ClipDefinition& definition_;

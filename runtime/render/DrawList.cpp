@@ -1,0 +1,206 @@
+#include "runtime/render/DrawList.hpp"
+
+#include "runtime/render/Picture.hpp"
+#include "runtime/time/Timer.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace tv {
+namespace {
+
+constexpr double pressDip = 0.94;
+constexpr double restAfterMs = 150;
+constexpr double faintest = 1.0 / 256;
+// Sampling counts in 16.16 fixed point.
+constexpr double longestRasterSide = 16000;
+// Up to this many pixels a picture is sampled from finer pixels than it shows at, to stay crisp.
+constexpr double smallPicture = 300 * 300;
+
+std::uint64_t hashed(std::uint64_t hash, std::initializer_list<double> values) {
+    for (const double value : values) {
+        hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x9e3779b97f4a7c15;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+std::uint32_t packed(const Color& color) {
+    const auto byte = [](double value) {
+        return static_cast<std::uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 1e-6);
+    };
+    return byte(color.alpha) << 24 | byte(color.red) << 16 | byte(color.green) << 8 |
+           byte(color.blue);
+}
+
+std::uint32_t weight(double share) {
+    return static_cast<std::uint32_t>(std::clamp(share, 0.0, 1.0) * 256);
+}
+
+Color premultiplied(const Color& color, double alpha) {
+    return {color.red * alpha, color.green * alpha, color.blue * alpha, alpha};
+}
+
+// The outer tint lies over the inner one.
+Color tintWithin(const Color& outer, const Color& inner) {
+    const double through = 1 - outer.alpha;
+    return {outer.red + inner.red * through, outer.green + inner.green * through,
+            outer.blue + inner.blue * through, outer.alpha + inner.alpha * through};
+}
+
+} // namespace
+
+void DrawList::add(const DisplayObject& object, const Matrix& transform, const PixelBox& clip) {
+    addObject(object, {transform, clip});
+}
+
+void DrawList::clear() {
+    items_.clear();
+    borrowed_ = false;
+}
+
+void DrawList::addObject(const DisplayObject& object, State state) {
+    if (object.dipped_ && sharpness_ != Sharpness::Any) {
+        state.transform = state.transform * Matrix::scaling(pressDip, pressDip);
+    }
+    if (object.crop) {
+        state.clip = state.clip.intersection(PixelBox::nearest(state.transform.apply(*object.crop)));
+    }
+    if (object.alpha < faintest || state.clip.isEmpty() || !state.transform.isInvertible()) {
+        return;
+    }
+    if (object.tintAmount > 0) {
+        state.tint =
+            tintWithin(state.tint, premultiplied(object.tint, std::min(object.tintAmount, 1.0)));
+    }
+    if (object.mask_ || (object.alpha < 1 && !object.children().empty())) {
+        addLayer(object, state);
+    } else {
+        addContent(object, state, object.alpha);
+    }
+}
+
+// A group fades as one piece, so that its parts do not show through each other.
+void DrawList::addLayer(const DisplayObject& object, State state) {
+    const std::size_t begin = items_.size();
+    items_.push_back({DrawItem::Kind::Begin});
+    state.layers = hashed(state.layers, {object.alpha, object.mask_ ? 2.0 : 1.0});
+    addContent(object, state, 1);
+    PixelBox box = boxFrom(begin);
+    if (!object.mask_ && items_.size() == begin + 2) {
+        items_.erase(items_.end() - 2);
+        items_.back().shade.alpha = items_.back().shade.alpha * weight(object.alpha) / 256;
+        return;
+    }
+    if (object.mask_) {
+        const std::size_t mask = items_.size();
+        items_.push_back({DrawItem::Kind::Mask});
+        addObject(*object.mask_,
+                  {state.transform * object.maskMatrix(), box, {}, hashed(state.layers, {3})});
+        box = box.intersection(boxFrom(mask));
+    }
+    if (box.isEmpty()) {
+        items_.resize(begin);
+        return;
+    }
+    items_[begin].box = box;
+    items_[begin].shade.alpha = weight(object.alpha);
+    items_[begin].end = items_.size();
+    items_.push_back({DrawItem::Kind::End});
+}
+
+PixelBox DrawList::boxFrom(std::size_t first) const {
+    PixelBox box;
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        box = box.united(items_[i].box);
+    }
+    return box;
+}
+
+void DrawList::addContent(const DisplayObject& object, const State& state, double alpha) {
+    if (const auto pictures = object.pictures(); !pictures.empty()) {
+        const bool resting = isResting(object, state.transform);
+        for (const PicturePtr& picture : pictures) {
+            addPicture(*picture, state, alpha, resting);
+        }
+    }
+    State inner = state;
+    for (const Ref<DisplayObject>& child : object.children()) {
+        if (child->visible && !child->isMask()) {
+            inner.transform = state.transform * child->matrix();
+            addObject(*child, inner);
+        }
+    }
+}
+
+bool DrawList::isResting(const DisplayObject& object, const Matrix& transform) const {
+    if (sharpness_ != Sharpness::Live) {
+        return sharpness_ == Sharpness::Best;
+    }
+    const Point scale{transform.a, transform.d};
+    if (object.drawnScale_ && *object.drawnScale_ != scale) {
+        object.rescaledAt_ = now();
+    }
+    object.drawnScale_ = scale;
+    return now() - object.rescaledAt_ > restAfterMs;
+}
+
+void DrawList::addPicture(const Picture& picture, const State& state, double alpha, bool resting) {
+    const Matrix& transform = state.transform;
+    const Rect ink = transform.apply(picture.inkBounds());
+    DrawItem item{DrawItem::Kind::Sample, PixelBox::around(ink).grown(2).intersection(state.clip)};
+    if (ink.isEmpty() || item.box.isEmpty()) {
+        return;
+    }
+    item.shade = {weight(alpha), weight(1 - state.tint.alpha), packed(state.tint) & 0x00ffffff};
+    const bool upright = std::abs(transform.b) + std::abs(transform.c) < 1e-9;
+    if (const std::optional<Color> plain = upright ? picture.plainColor() : std::nullopt) {
+        item.kind = DrawItem::Kind::Fill;
+        item.box = PixelBox::nearest(ink).intersection(state.clip);
+        item.color = packed(premultiplied(*plain, plain->alpha));
+    } else if (upright && resting && std::max(ink.width, ink.height) < longestRasterSide) {
+        item.kind = DrawItem::Kind::Copy;
+        item.raster = &picture.rasterAt({transform.a, transform.d});
+        const Point origin{std::floor(transform.tx + 0.5), std::floor(transform.ty + 0.5)};
+        item.toRaster = Matrix::translation(-origin.x, -origin.y);
+        item.box = item.raster->box()
+                       .grown(-1)
+                       .moved(static_cast<int>(origin.x), static_cast<int>(origin.y))
+                       .intersection(state.clip);
+    } else {
+        item.raster = &rasterToSample(picture, transform);
+        const Point scale = item.raster->scale();
+        item.toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
+        borrowed_ = borrowed_ || !resting;
+    }
+    const Matrix& m = item.toRaster;
+    const Rect box = item.box.rect();
+    const Point scale = item.raster != nullptr ? item.raster->scale() : Point{};
+    item.signature =
+        hashed(state.layers ^ picture.serial(),
+               {m.a, m.b, m.c, m.d, m.tx, m.ty, scale.x, scale.y, box.x, box.y, box.width,
+                box.height, alpha, state.tint.alpha, static_cast<double>(item.shade.tint)});
+    if (!item.box.isEmpty()) {
+        items_.push_back(item);
+    }
+}
+
+Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
+    const Rect ink = picture.inkBounds();
+    const double shown = std::max({std::hypot(transform.a, transform.b),
+                                   std::hypot(transform.c, transform.d), 0.2});
+    const double most = longestRasterSide / std::max(ink.width, ink.height);
+    const bool small = ink.width * ink.height * shown * shown <= smallPicture;
+    if (sharpness_ != Sharpness::Best) {
+        const double least = std::min(shown * (small ? 1.15 : 0.8), most);
+        if (Raster* kept = picture.rasterBetween(least, std::min(shown * 2.2, most))) {
+            return *kept;
+        }
+    }
+    const double steps = small ? 2 : 4; // For each doubling of the scale.
+    const double wanted = small ? shown * 1.3 : shown;
+    const double scale = std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+    return picture.rasterAt({scale, scale});
+}
+
+} // namespace tv

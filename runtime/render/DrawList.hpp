@@ -1,0 +1,66 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/render/Blend.hpp"
+#include "runtime/render/Raster.hpp"
+
+namespace tv {
+
+enum class Sharpness {
+    Best, // Pixels made for this very scale, whatever was drawn before.
+    Live, // As Best for what rests; what zooms or turns borrows pixels of a near scale.
+    Any,  // Everything borrows.
+};
+
+struct DrawItem {
+    // A layer is Begin, its items, perhaps Mask and the mask's items, and End.
+    enum class Kind { Fill, Copy, Sample, Begin, Mask, End };
+
+    Kind kind;
+    PixelBox box; // All that it can touch.
+    Shade shade;
+    std::uint32_t color = 0;  // Fill.
+    Raster* raster = nullptr; // Copy and Sample.
+    Matrix toRaster;          // From the target's pixels; whole steps for Copy.
+    std::size_t end = 0;      // Begin: the index of its End.
+    // Equal for items that put the same paint on the same pixels.
+    std::uint64_t signature = 0;
+
+    bool paints() const { return kind <= Kind::Sample; }
+};
+
+// A display tree flattened into what is to be painted, bottom first.
+class DrawList {
+public:
+    explicit DrawList(Sharpness sharpness) : sharpness_(sharpness) {}
+
+    // Adds the object, visible or not, with `transform` in place of its own matrix.
+    void add(const DisplayObject& object, const Matrix& transform, const PixelBox& clip);
+    void clear();
+
+    const std::vector<DrawItem>& items() const { return items_; }
+    // Whether something has borrowed pixels, and will be sharper once it has come to rest.
+    bool hasBorrowed() const { return borrowed_; }
+
+private:
+    struct State {
+        Matrix transform;
+        PixelBox clip;
+        Color tint; // Premultiplied by its amount, which is its alpha.
+        std::uint64_t layers = 0;
+    };
+
+    void addObject(const DisplayObject& object, State state);
+    void addLayer(const DisplayObject& object, State state);
+    void addContent(const DisplayObject& object, const State& state, double alpha);
+    void addPicture(const Picture& picture, const State& state, double alpha, bool resting);
+    bool isResting(const DisplayObject& object, const Matrix& transform) const;
+    Raster& rasterToSample(const Picture& picture, const Matrix& transform) const;
+    PixelBox boxFrom(std::size_t first) const;
+
+    Sharpness sharpness_;
+    std::vector<DrawItem> items_;
+    bool borrowed_ = false;
+};
+
+} // namespace tv

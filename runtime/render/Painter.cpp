@@ -1,0 +1,188 @@
+#include "runtime/render/Painter.hpp"
+
+#include "runtime/render/Picture.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tv {
+namespace {
+
+using Kind = DrawItem::Kind;
+
+// An area is painted in bands that stay in the processor's cache through all their layers.
+constexpr int bandHeight = 32;
+constexpr double fixedOne = 65536;
+
+PixelBox sourceOf(const DrawItem& item, const PixelBox& area) {
+    return PixelBox::around(item.toRaster.apply(area.rect())).grown(item.kind == Kind::Copy ? 0 : 2);
+}
+
+bool hides(const DrawItem& item, const PixelBox& area) {
+    if (!item.paints() || item.shade.alpha < 256 || !item.box.contains(area)) {
+        return false;
+    }
+    return item.kind == Kind::Fill ? item.color >= 0xff000000
+                                   : item.raster->solidBox().contains(sourceOf(item, area));
+}
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t by) {
+    return value / by - (value % by < 0 ? 1 : 0);
+}
+
+// Narrows [from, to) to the x for which 0 <= start + step * x <= last.
+void keepInside(std::int64_t start, std::int64_t step, std::int64_t last, std::int64_t& from,
+                std::int64_t& to) {
+    if (step < 0) {
+        keepInside(last - start, -step, last, from, to);
+    } else if (step > 0) {
+        from = std::max(from, -floorDivide(start, step));
+        to = std::min(to, floorDivide(last - start, step) + 1);
+    } else if (start < 0 || start > last) {
+        to = from;
+    }
+}
+
+class Painter {
+public:
+    explicit Painter(const std::vector<DrawItem>& items) : items_(items) {}
+
+    void paintBand(const Canvas& canvas, const PixelBox& band, std::uint32_t background) {
+        row_.resize(std::max<std::size_t>(row_.size(), band.width()));
+        std::optional<std::size_t> bottom;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].kind == Kind::Begin) {
+                i = items_[i].end;
+            } else if (hides(items_[i], band)) {
+                bottom = i;
+            }
+        }
+        for (int y = band.top; y < band.bottom && !bottom; ++y) {
+            std::fill_n(canvas.at(band.left, y), band.width(), background);
+        }
+        paintItems(bottom.value_or(0), canvas, band);
+    }
+
+private:
+    // Stops at the end of the list or of the layer's part, and says where.
+    std::size_t paintItems(std::size_t index, const Canvas& canvas, const PixelBox& area) {
+        for (; index < items_.size() && items_[index].kind <= Kind::Begin; ++index) {
+            const DrawItem& item = items_[index];
+            if (const PixelBox part = item.box.intersection(area); part.isEmpty()) {
+                // Nothing of it lies here.
+            } else if (item.kind == Kind::Begin) {
+                paintLayer(index, canvas, part);
+            } else if (item.kind == Kind::Fill) {
+                fill(item, canvas, part);
+            } else if (item.kind == Kind::Copy) {
+                copy(item, canvas, part);
+            } else {
+                sample(item, canvas, part);
+            }
+            index = std::max(index, item.end);
+        }
+        return index;
+    }
+
+    void paintLayer(std::size_t begin, const Canvas& canvas, const PixelBox& area) {
+        Image content(area.width(), area.height());
+        const Canvas layer{content.pixels.data(), content.width, area};
+        const std::size_t stop = paintItems(begin + 1, layer, area);
+        if (items_[stop].kind == Kind::Mask) {
+            Image mask(area.width(), area.height());
+            paintItems(stop + 1, {mask.pixels.data(), mask.width, area}, area);
+            maskRow(content.pixels.data(), mask.pixels.data(), static_cast<int>(mask.pixels.size()));
+        }
+        for (int y = area.top; y < area.bottom; ++y) {
+            blendRow(canvas.at(area.left, y), layer.at(area.left, y), area.width(),
+                     items_[begin].shade);
+        }
+    }
+
+    void fill(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
+        std::fill_n(row_.begin(), area.width(), item.color);
+        for (int y = area.top; y < area.bottom; ++y) {
+            blendRow(canvas.at(area.left, y), row_.data(), area.width(), item.shade);
+        }
+    }
+
+    static void copy(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
+        const PixelBox from = sourceOf(item, area);
+        const bool solid = item.shade.isNone() && item.raster->solidBox().contains(from);
+        for (int y = 0; y < area.height(); ++y) {
+            std::uint32_t* target = canvas.at(area.left, area.top + y);
+            const std::uint32_t* source = item.raster->canvas().at(from.left, from.top + y);
+            if (solid) {
+                std::memcpy(target, source, area.width() * sizeof *source);
+            } else {
+                blendRow(target, source, area.width(), item.shade);
+            }
+        }
+    }
+
+    // A pixel's sample depends only on where the pixel is, so repainted areas leave no seams.
+    void sample(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
+        const Canvas& source = item.raster->canvas();
+        const auto fixed = [](double value) {
+            return std::llround(std::clamp(value, -1e9, 1e9) * fixedOne);
+        };
+        const std::int64_t du = fixed(item.toRaster.a);
+        const std::int64_t dv = fixed(item.toRaster.b);
+        for (int y = area.top; y < area.bottom && source.pixels != nullptr; ++y) {
+            const Point start = item.toRaster.apply(Point{0.5, y + 0.5});
+            const std::int64_t u = fixed(start.x - 0.5 - source.box.left);
+            const std::int64_t v = fixed(start.y - 0.5 - source.box.top);
+            std::int64_t from = area.left;
+            std::int64_t to = area.right;
+            keepInside(u, du, fixed(source.box.width() - 1) - 1, from, to);
+            keepInside(v, dv, fixed(source.box.height() - 1) - 1, from, to);
+            if (from < to) {
+                const int count = static_cast<int>(to - from);
+                sampleRow(row_.data(), count, source.pixels, source.stride,
+                          static_cast<std::int32_t>(u + du * from),
+                          static_cast<std::int32_t>(v + dv * from), static_cast<std::int32_t>(du),
+                          static_cast<std::int32_t>(dv));
+                blendRow(canvas.at(static_cast<int>(from), y), row_.data(), count, item.shade);
+            }
+        }
+    }
+
+    const std::vector<DrawItem>& items_;
+    std::vector<std::uint32_t> row_;
+};
+
+} // namespace
+
+void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const PixelBox> areas,
+                std::uint32_t background) {
+    PixelBox all;
+    for (const PixelBox& area : areas) {
+        all = all.united(area);
+    }
+    for (const DrawItem& item : list.items()) {
+        const PixelBox shown = item.box.intersection(all);
+        if (item.raster != nullptr && !shown.isEmpty()) {
+            item.raster->draw(sourceOf(item, shown));
+        }
+    }
+    Painter painter(list.items());
+    for (const PixelBox& area : areas) {
+        for (int top = area.top; top < area.bottom; top += bandHeight) {
+            const int bottom = std::min(top + bandHeight, area.bottom);
+            painter.paintBand(canvas, {area.left, top, area.right, bottom}, background);
+        }
+    }
+}
+
+Image paintAlone(const DisplayObject& object, const Matrix& transform, const PixelBox& box,
+                 Sharpness sharpness) {
+    Image image(std::max(box.width(), 0), std::max(box.height(), 0));
+    if (!box.isEmpty()) {
+        DrawList list(sharpness);
+        list.add(object, transform, box);
+        paintAreas(list, {image.pixels.data(), image.width, box}, {&box, 1}, 0);
+    }
+    return image;
+}
+
+} // namespace tv

@@ -1,0 +1,150 @@
+#include "runtime/render/Raster.hpp"
+
+#include "runtime/render/Cairo.hpp"
+#include "runtime/render/Picture.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
+
+namespace tv {
+namespace {
+
+constexpr int rim = 2;
+constexpr std::size_t largestWhole = 12 << 20;
+constexpr std::size_t smallestMapped = 256 << 10;
+
+std::size_t allBytes = 0;
+
+} // namespace
+
+Raster::Raster(const Picture& picture, Point scale) : picture_(picture), scale_(scale) {
+    const Rect ink = Matrix::scaling(scale.x, scale.y).apply(picture.inkBounds());
+    canvas_.box = PixelBox::around(ink).grown(rim);
+    canvas_.stride = box().width();
+    solid_ = PixelBox::around(ink.inflated(0.99)).grown(-1);
+    tileSide_ = size() > largestWhole ? 512 : std::max(box().width(), box().height());
+    const PixelBox tiles = tilesUnder(box());
+    columns_ = tiles.width();
+    drawn_.resize(static_cast<std::size_t>(columns_) * tiles.height());
+}
+
+Raster::~Raster() {
+    allBytes -= bytesDrawn_;
+}
+
+std::size_t Raster::totalBytes() {
+    return allBytes;
+}
+
+std::size_t Raster::size() const {
+    return static_cast<std::size_t>(box().width()) * box().height() * 4;
+}
+
+PixelBox Raster::tilesUnder(const PixelBox& area) const {
+    const PixelBox inside = area.intersection(box());
+    if (inside.isEmpty()) {
+        return {};
+    }
+    const PixelBox own = inside.moved(-box().left, -box().top);
+    return {own.left / tileSide_, own.top / tileSide_, (own.right - 1) / tileSide_ + 1,
+            (own.bottom - 1) / tileSide_ + 1};
+}
+
+// A block of tiles that are all still to be drawn: one pass over a drawing costs less than many.
+PixelBox Raster::missingTiles(const PixelBox& tiles) const {
+    const auto isMissing = [&](int column, int row) { return !drawn_[row * columns_ + column]; };
+    for (int row = tiles.top; row < tiles.bottom; ++row) {
+        for (int column = tiles.left; column < tiles.right; ++column) {
+            if (!isMissing(column, row)) {
+                continue;
+            }
+            PixelBox block{column, row, column + 1, row + 1};
+            while (block.right < tiles.right && isMissing(block.right, row)) {
+                ++block.right;
+            }
+            for (; block.bottom < tiles.bottom; ++block.bottom) {
+                for (int next = block.left; next < block.right; ++next) {
+                    if (!isMissing(next, block.bottom)) {
+                        return block;
+                    }
+                }
+            }
+            return block;
+        }
+    }
+    return {};
+}
+
+void Raster::draw(const PixelBox& wanted) {
+    const PixelBox tiles = tilesUnder(wanted);
+    for (PixelBox block = missingTiles(tiles); !block.isEmpty(); block = missingTiles(tiles)) {
+        for (int row = block.top; row < block.bottom; ++row) {
+            std::fill_n(drawn_.begin() + row * columns_ + block.left, block.width(), true);
+        }
+        const PixelBox pixels{block.left * tileSide_, block.top * tileSide_,
+                              block.right * tileSide_, block.bottom * tileSide_};
+        paint(pixels.moved(box().left, box().top).intersection(box()));
+    }
+}
+
+// Mapped memory costs nothing until a tile is drawn into it, and really goes when it is let go.
+void Raster::allocate() {
+    const std::size_t bytes = size();
+    if (bytes < smallestMapped) {
+        memory_.reset(std::calloc(bytes, 1), std::free);
+    } else if (void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+               mapped != MAP_FAILED) {
+        memory_.reset(mapped, [bytes](void* memory) { munmap(memory, bytes); });
+    }
+    if (!memory_) {
+        throw std::bad_alloc();
+    }
+    canvas_.pixels = static_cast<std::uint32_t*>(memory_.get());
+}
+
+void Raster::paint(const PixelBox& area) {
+    if (!memory_) {
+        allocate();
+    }
+    const CairoSurface surface = surfaceOn({canvas_.at(area.left, area.top), canvas_.stride, area});
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_translate(cairo.get(), -area.left, -area.top);
+    const Rect inner = box().grown(1 - rim).rect();
+    cairo_rectangle(cairo.get(), inner.x, inner.y, inner.width, inner.height);
+    cairo_clip(cairo.get());
+    cairo_scale(cairo.get(), scale_.x, scale_.y);
+    picture_.paint(cairo.get());
+    cairo_surface_flush(surface.get());
+
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * area.height() * 4;
+    bytesDrawn_ += bytes;
+    allBytes += bytes;
+    const PixelBox toCheck = solid_.intersection(area);
+    for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
+        const std::uint32_t* row = canvas_.at(toCheck.left, y);
+        if (std::any_of(row, row + toCheck.width(), [](auto pixel) { return pixel < 0xff000000; })) {
+            solid_ = {};
+        }
+    }
+}
+
+PixelBox Raster::pixelAt(Point point) const {
+    return PixelBox::around({std::floor(point.x * scale_.x), std::floor(point.y * scale_.y), 1, 1});
+}
+
+bool Raster::isDrawnAt(Point point) const {
+    return missingTiles(tilesUnder(pixelAt(point))).isEmpty();
+}
+
+int Raster::alphaAt(Point point) {
+    const PixelBox pixel = pixelAt(point);
+    if (!box().contains(pixel)) {
+        return 0;
+    }
+    draw(pixel);
+    return static_cast<int>(*canvas_.at(pixel.left, pixel.top) >> 24);
+}
+
+} // namespace tv

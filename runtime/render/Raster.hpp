@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/render/Image.hpp"
+
+#include <memory>
+
+namespace tv {
+
+class Picture;
+
+// A picture's pixels at one scale: pixel (x, y) shows its point (x / scale.x, y / scale.y). They
+// have a clear rim, so sampling needs no edge cases. A large raster is drawn tile by tile, as
+// tiles are asked for.
+class Raster {
+public:
+    Raster(const Picture& picture, Point scale);
+    ~Raster();
+
+    Point scale() const { return scale_; }
+    const PixelBox& box() const { return canvas_.box; }
+    // Valid where draw() has been asked for.
+    const Canvas& canvas() const { return canvas_; }
+    void draw(const PixelBox& wanted);
+    // Where all drawn pixels are known to be opaque.
+    const PixelBox& solidBox() const { return solid_; }
+
+    bool isDrawnAt(Point point) const;
+    int alphaAt(Point point);
+
+    static std::size_t totalBytes();
+
+    std::uint64_t lastUsed = 0;
+
+private:
+    PixelBox pixelAt(Point point) const;
+    PixelBox tilesUnder(const PixelBox& area) const;
+    PixelBox missingTiles(const PixelBox& tiles) const;
+    void allocate();
+    void paint(const PixelBox& area);
+    std::size_t size() const;
+
+    const Picture& picture_;
+    Point scale_;
+    Canvas canvas_;
+    PixelBox solid_;
+    int tileSide_;
+    int columns_;
+    std::vector<bool> drawn_;
+    std::size_t bytesDrawn_ = 0;
+    std::shared_ptr<void> memory_;
+};
+
+} // namespace tv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/render/DrawList.hpp"
+
+namespace tv {
+
+class Engine;
+
+// Keeps a canvas showing the app. The device's screen is scaled to fit the canvas, and centred.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine, Sharpness sharpness = Sharpness::Live)
+        : engine_(engine), list_(sharpness) {}
+
+    // Repaints what has changed since the last call, which must have had the same pixels, and
+    // gives those areas.
+    std::vector<PixelBox> render(const Canvas& canvas);
+    // Makes the next call repaint everything.
+    void invalidate() { box_ = {}; }
+    // True while the picture will still get sharper, even if nothing changes.
+    bool isSettling() const { return list_.hasBorrowed(); }
+
+    Matrix stageToCanvas(const PixelBox& box) const;
+
+    // The whole picture, freshly drawn at the size of the device's screen.
+    static Image screenshot(Engine& engine);
+
+private:
+    struct Drawn {
+        std::uint64_t signature;
+        PixelBox box;
+    };
+
+    std::vector<PixelBox> changedAreas(const std::vector<Drawn>& drawn) const;
+
+    Engine& engine_;
+    DrawList list_;
+    std::vector<Drawn> drawn_;
+    PixelBox box_;
+};
+
+} // namespace tv
