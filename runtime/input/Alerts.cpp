@@ -41,8 +41,10 @@ Ref<Sprite> makeButton(const std::string& label, const Color& color) {
     pill.drawRect({face.x, face.y + 6, face.width, face.height}, {color.mixed(plum, 0.4)}, 34);
     pill.drawRect(face, {color}, 34);
     pill.drawRect({face.x + 22, face.y + 6, face.width - 44, 14}, {Color::rgb(0xffffff, 0.22)}, 7);
-    TextField& field = button->addChild(make<TextField>(TextFormat{
-        .size = 28, .color = Color::rgb(0xffffff), .width = face.width - 36, .height = face.height}));
+    TextField& field = button->addChild(make<TextField>(TextFormat{.size = 28,
+                                                                   .color = Color::rgb(0xffffff),
+                                                                   .width = face.width - 36,
+                                                                   .height = face.height}));
     field.setText(label);
     field.moveTo({face.x + 18, face.y});
     button->mouseChildren = false;
@@ -85,15 +87,17 @@ void Alerts::build() {
     Sprite& card = addChild(make<Sprite>());
     card.name = "alert";
     Shape& paper = card.addChild(make<Shape>());
-    double y = addParagraph(card, alert->title, {.font = "title", .size = 42, .color = rose}, margin);
+    double y =
+        addParagraph(card, alert->title, {.font = "title", .size = 42, .color = rose}, margin);
     y = addParagraph(card, alert->message, {.size = 28, .color = plum}, y) + 12;
 
     const int count = static_cast<int>(alert->buttons.size());
     for (int i = 0; i < count; ++i) {
-        Sprite& button = card.addChild(makeButton(alert->buttons[i].label, i + 1 < count ? teal : rose));
+        Sprite& button =
+            card.addChild(makeButton(alert->buttons[i].label, i + 1 < count ? teal : rose));
         button.name = "alertButton" + std::to_string(i + 1);
-        button.moveTo({cardWidth / 2 + (i - (count - 1) / 2.0) * (buttonWidth + 28),
-                       y + buttonHeight / 2});
+        button.moveTo(
+            {cardWidth / 2 + (i - (count - 1) / 2.0) * (buttonWidth + 28), y + buttonHeight / 2});
         button.on(event::click, this, [this, i] { answer(i); });
     }
 

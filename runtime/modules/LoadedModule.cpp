@@ -1,6 +1,7 @@
 #include "runtime/modules/LoadedModule.hpp"
 
 #include "runtime/core/Context.hpp"
+#include "runtime/storage/Files.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -60,8 +61,7 @@ std::shared_ptr<LoadedModule> LoadedModule::fromFile(const std::string& path) {
     const std::string absolute = std::filesystem::absolute(path);
     if (isMapped(absolute)) {
         // Opening the file again would share the first copy's state.
-        std::ifstream file(absolute, std::ios::binary);
-        return fromBytes(std::string(std::istreambuf_iterator<char>(file), {}), path);
+        return fromBytes(readFile(absolute).value_or(""), path);
     }
     auto module = std::make_shared<LoadedModule>(path);
     module->open(absolute);

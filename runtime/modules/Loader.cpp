@@ -19,7 +19,8 @@ void Loader::load(const std::string& path) {
 }
 
 void Loader::loadBytes(std::string bytes, const std::string& fileName) {
-    begin([bytes = std::move(bytes), fileName] { return LoadedModule::fromBytes(bytes, fileName); });
+    begin(
+        [bytes = std::move(bytes), fileName] { return LoadedModule::fromBytes(bytes, fileName); });
 }
 
 void Loader::begin(Opener opener) {

@@ -61,8 +61,8 @@ INLINE Pixels over(Pixels source, Pixels target) {
 
 INLINE Pixels shaded(Pixels pixels, const Shade& shade) {
     if (shade.keep != 256) {
-        const Pixels color = scaled(pixels, Pixels{} + shade.keep) +
-                             scaled(Pixels{} + shade.tint, pixels >> 24);
+        const Pixels color =
+            scaled(pixels, Pixels{} + shade.keep) + scaled(Pixels{} + shade.tint, pixels >> 24);
         pixels = (color & 0x00ffffff) | (pixels & 0xff000000);
     }
     return scaled(pixels, Pixels{} + shade.alpha);
@@ -117,11 +117,12 @@ WIDEST_VECTORS void blendRow(std::uint32_t* target, const std::uint32_t* source,
 WIDEST_VECTORS void maskRow(std::uint32_t* target, const std::uint32_t* mask, int count) {
     int done = 0;
     for (; done + lanes <= count; done += lanes) {
-        store(target + done, scaled(load(target + done, lanes), alphaWeight(load(mask + done, lanes))),
-              lanes);
+        store(target + done,
+              scaled(load(target + done, lanes), alphaWeight(load(mask + done, lanes))), lanes);
     }
     const int rest = count - done;
-    store(target + done, scaled(load(target + done, rest), alphaWeight(load(mask + done, rest))), rest);
+    store(target + done, scaled(load(target + done, rest), alphaWeight(load(mask + done, rest))),
+          rest);
 }
 
 WIDEST_VECTORS void sampleRow(std::uint32_t* target, int count, const std::uint32_t* source,

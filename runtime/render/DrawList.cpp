@@ -64,7 +64,8 @@ void DrawList::addObject(const DisplayObject& object, State state) {
         state.transform = state.transform * Matrix::scaling(pressDip, pressDip);
     }
     if (object.crop) {
-        state.clip = state.clip.intersection(PixelBox::nearest(state.transform.apply(*object.crop)));
+        state.clip =
+            state.clip.intersection(PixelBox::nearest(state.transform.apply(*object.crop)));
     }
     if (object.alpha < faintest || state.clip.isEmpty() || !state.transform.isInvertible()) {
         return;
@@ -187,8 +188,8 @@ void DrawList::addPicture(const Picture& picture, const State& state, double alp
 
 Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
     const Rect ink = picture.inkBounds();
-    const double shown = std::max({std::hypot(transform.a, transform.b),
-                                   std::hypot(transform.c, transform.d), 0.2});
+    const double shown =
+        std::max({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d), 0.2});
     const double most = longestRasterSide / std::max(ink.width, ink.height);
     const bool small = ink.width * ink.height * shown * shown <= smallPicture;
     if (sharpness_ != Sharpness::Best) {
@@ -199,7 +200,8 @@ Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform
     }
     const double steps = small ? 2 : 4; // For each doubling of the scale.
     const double wanted = small ? shown * 1.3 : shown;
-    const double scale = std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+    const double scale =
+        std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
     return picture.rasterAt({scale, scale});
 }
 

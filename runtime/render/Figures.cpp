@@ -68,7 +68,8 @@ public:
     Rect bounds() const override {
         const auto [left, right] = std::ranges::minmax(points_, {}, &Point::x);
         const auto [top, bottom] = std::ranges::minmax(points_, {}, &Point::y);
-        return Rect{left.x, top.y, right.x - left.x, bottom.y - top.y}.inflated(paint_.strokeWidth / 2);
+        return Rect{left.x, top.y, right.x - left.x, bottom.y - top.y}.inflated(paint_.strokeWidth /
+                                                                                2);
     }
 
     void paint(cairo_t* cairo) const override {

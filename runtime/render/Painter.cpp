@@ -15,7 +15,8 @@ constexpr int bandHeight = 32;
 constexpr double fixedOne = 65536;
 
 PixelBox sourceOf(const DrawItem& item, const PixelBox& area) {
-    return PixelBox::around(item.toRaster.apply(area.rect())).grown(item.kind == Kind::Copy ? 0 : 2);
+    return PixelBox::around(item.toRaster.apply(area.rect()))
+        .grown(item.kind == Kind::Copy ? 0 : 2);
 }
 
 bool hides(const DrawItem& item, const PixelBox& area) {
@@ -91,7 +92,8 @@ private:
         if (items_[stop].kind == Kind::Mask) {
             Image mask(area.width(), area.height());
             paintItems(stop + 1, {mask.pixels.data(), mask.width, area}, area);
-            maskRow(content.pixels.data(), mask.pixels.data(), static_cast<int>(mask.pixels.size()));
+            maskRow(content.pixels.data(), mask.pixels.data(),
+                    static_cast<int>(mask.pixels.size()));
         }
         for (int y = area.top; y < area.bottom; ++y) {
             blendRow(canvas.at(area.left, y), layer.at(area.left, y), area.width(),

@@ -53,7 +53,8 @@ Raster& Picture::rasterAt(Point scale) const {
 
 Raster* Picture::rasterBetween(double least, double most) const {
     for (Raster& raster : rasters_) {
-        const auto [low, high] = std::minmax({std::abs(raster.scale().x), std::abs(raster.scale().y)});
+        const auto [low, high] =
+            std::minmax({std::abs(raster.scale().x), std::abs(raster.scale().y)});
         if (low >= least && high <= most) {
             raster.lastUsed = round;
             return &raster;
@@ -66,7 +67,8 @@ void Picture::trimRasters() {
     if (Raster::totalBytes() > rasterBudget) {
         std::vector<std::pair<const Picture*, std::list<Raster>::iterator>> idle;
         for (const Picture* picture : withRasters) {
-            for (auto raster = picture->rasters_.begin(); raster != picture->rasters_.end(); ++raster) {
+            for (auto raster = picture->rasters_.begin(); raster != picture->rasters_.end();
+                 ++raster) {
                 if (raster->lastUsed < round) {
                     idle.emplace_back(picture, raster);
                 }

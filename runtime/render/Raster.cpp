@@ -124,7 +124,8 @@ void Raster::paint(const PixelBox& area) {
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);
-        if (std::any_of(row, row + toCheck.width(), [](auto pixel) { return pixel < 0xff000000; })) {
+        if (std::any_of(row, row + toCheck.width(),
+                        [](auto pixel) { return pixel < 0xff000000; })) {
             solid_ = {};
         }
     }

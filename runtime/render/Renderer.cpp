@@ -34,9 +34,10 @@ public:
                 continue;
             }
             const int column = cell % columns_;
-            const PixelBox area = PixelBox{0, 0, side, side}
-                                      .moved(box_.left + column * side, box_.top + cell / columns_ * side)
-                                      .intersection(box_);
+            const PixelBox area =
+                PixelBox{0, 0, side, side}
+                    .moved(box_.left + column * side, box_.top + cell / columns_ * side)
+                    .intersection(box_);
             if (column > 0 && cells_[cell - 1] != 0) {
                 runs.back().right = area.right;
             } else {
@@ -77,7 +78,8 @@ std::vector<PixelBox> Renderer::render(const Canvas& canvas) {
             drawn.push_back({item.signature, item.box});
         }
     }
-    std::vector<PixelBox> areas = box_ == canvas.box ? changedAreas(drawn) : std::vector{canvas.box};
+    std::vector<PixelBox> areas =
+        box_ == canvas.box ? changedAreas(drawn) : std::vector{canvas.box};
     drawn_ = std::move(drawn);
     box_ = canvas.box;
     paintAreas(list_, canvas, areas, background);

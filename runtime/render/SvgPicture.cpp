@@ -44,8 +44,8 @@ RsvgHandle* SvgPicture::document() const {
         "<g transform=\"translate(" +
         std::to_string(std::lround(-origin_.x)) + " " + std::to_string(std::lround(-origin_.y)) +
         ")\">" + body_ + "</g></svg>";
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()),
+                                                   text.size(), nullptr);
     if (handle == nullptr) {
         context().reportFault("the drawing " + name_ + " cannot be read");
         return nullptr;
@@ -65,7 +65,8 @@ Rect SvgPicture::bounds() const {
         }
         bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
         if (hasLayers_) {
-            dropDocument(); // Layers reach only as far as the page, which must now be laid around it.
+            dropDocument(); // Layers reach only as far as the page, which must now be laid around
+                            // it.
         }
     }
     return *bounds_;

@@ -150,7 +150,8 @@ void TextField::edit(std::size_t from, std::size_t to, std::string_view replacem
 bool TextField::pressKey(Key pressed) {
     const char* start = text_.c_str();
     const std::size_t before = caret_ > 0 ? g_utf8_prev_char(start + caret_) - start : 0;
-    const std::size_t after = caret_ < text_.size() ? g_utf8_next_char(start + caret_) - start : caret_;
+    const std::size_t after =
+        caret_ < text_.size() ? g_utf8_next_char(start + caret_) - start : caret_;
     switch (pressed) {
     case Key::Backspace:
         edit(before, caret_, "");

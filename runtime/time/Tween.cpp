@@ -21,7 +21,8 @@ DisplayObject& shown(const Weak<Object>& target) {
 } // namespace
 
 Tween::Tween(Scope& scope, Object& target, double seconds)
-    : Object(scope), target_(target), owner_(target), startTime_(now()), duration_(seconds * 1000) {}
+    : Object(scope), target_(target), owner_(target), startTime_(now()), duration_(seconds * 1000) {
+}
 
 Tween::~Tween() = default;
 

@@ -30,8 +30,10 @@ public:
 
     std::string cut(pugi::xml_node drawing) {
         openAncestors(drawing.parent());
-        write(drawing, drawing == sheet_.file.root() || drawing.name() == std::string_view("symbol"));
-        for (auto above = drawing.parent(); above.type() == pugi::node_element; above = above.parent()) {
+        write(drawing,
+              drawing == sheet_.file.root() || drawing.name() == std::string_view("symbol"));
+        for (auto above = drawing.parent(); above.type() == pugi::node_element;
+             above = above.parent()) {
             out_ += "</g>";
         }
         out_ += "<defs>";
@@ -96,7 +98,8 @@ private:
                 writeAttribute("stroke-opacity", value);
                 continue;
             }
-            hasLayers_ = hasLayers_ || isAmong(name, "opacity mask filter style class clipPathUnits");
+            hasLayers_ =
+                hasLayers_ || isAmong(name, "opacity mask filter style class clipPathUnits");
             writeAttribute(name, value);
             if (name.ends_with("href") && value.starts_with('#')) {
                 want(node, std::string_view(value).substr(1));

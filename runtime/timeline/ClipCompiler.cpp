@@ -6,7 +6,6 @@ namespace tv {
 namespace {
 
 constexpr int deepestLikeness = 32;
-constexpr std::string_view lookAttributes = "id like look";
 
 std::string keyOf(const Variables& outside, const Variables& given) {
     std::string key;
@@ -35,7 +34,8 @@ void ClipCompiler::index(const SourceFile& file) {
     for (const Element& element : Element(file, file.root()).children()) {
         const std::string id = element.node().attribute("id").value();
         if (!isAmong(element.tag(), "clip look") || id.empty()) {
-            faults_.push_back(element.where() + ": only a <clip> or <look> with an id can stand here");
+            faults_.push_back(element.where() +
+                              ": only a <clip> or <look> with an id can stand here");
         } else if (!(element.tag() == "clip" ? clips_ : looks_).emplace(id, element).second) {
             faults_.push_back(element.where() + ": the id '" + id + "' is used twice");
         }
@@ -52,21 +52,36 @@ const Element& ClipCompiler::clip(std::string_view id) {
     return found->second;
 }
 
-void ClipCompiler::assign(const Element& element, const Variables& known, std::string_view reserved,
-                          const Setter& set, int depth) const {
-    // A look is named before the element's own variables are set, so it sees only the outside.
-    const std::string looks = element.text(element.tag() == "look" ? "like" : "look", known);
-    for (const std::string_view id : split(looks, " ")) {
-        const auto found = looks_.find(id);
-        if (found == looks_.end() || depth > deepestLikeness) {
-            element.fail("unknown or circular look '" + std::string(id) + "'");
-        }
-        assign(found->second, known, lookAttributes, set, depth + 1);
+void ClipCompiler::assignLook(std::string_view id, const Variables& known, const Setter& set,
+                              int depth) const {
+    const auto found = looks_.find(id);
+    if (found == looks_.end() || depth > deepestLikeness) {
+        throw ClipError("unknown or circular look '" + std::string(id) + "'");
     }
+    const std::string bases = found->second.text("like", known);
+    for (const std::string_view base : split(bases, " ")) {
+        assignLook(base, known, set, depth + 1);
+    }
+    assignOwn(found->second, known, "id like", set);
+}
+
+void ClipCompiler::assignLooks(const Element& element, const Variables& known,
+                               const Setter& set) const {
+    const std::string looks = element.text("look", known);
+    try {
+        for (const std::string_view id : split(looks, " ")) {
+            assignLook(id, known, set);
+        }
+    } catch (const ClipError& error) {
+        throw error.at(element.where());
+    }
+}
+
+void ClipCompiler::assignOwn(const Element& element, const Variables& known,
+                             std::string_view reserved, const Setter& set) {
     for (const pugi::xml_attribute attribute : element.node().attributes()) {
-        const std::string name = attribute.name();
-        if (!isAmong(name, reserved)) {
-            set(name, name == "look" ? looks : element.filledIn(attribute.value(), known));
+        if (!isAmong(attribute.name(), reserved)) {
+            set(attribute.name(), element.filledIn(attribute.value(), known));
         }
     }
 }
@@ -74,37 +89,30 @@ void ClipCompiler::assign(const Element& element, const Variables& known, std::s
 Variables ClipCompiler::variablesOf(const Element& element, const Variables& outside,
                                     std::string_view reserved) const {
     Variables own;
-    if (!element.has("look")) {
-        assign(element, outside, reserved, [&](const std::string& name, std::string value) {
-            own[name] = std::move(value);
+    if (element.has("look")) {
+        // The values of a look may build on each other.
+        Variables known = outside;
+        assignLooks(element, known, [&](const std::string& name, std::string value) {
+            own[name] = known[name] = std::move(value);
         });
-        return own;
     }
-    // The values of a look may build on each other; the element's own see only the outside.
-    Variables known = outside;
-    assign(element, known, reserved, [&](const std::string& name, std::string value) {
-        const pugi::xml_attribute direct = element.node().attribute(name.c_str());
-        if (direct && !isAmong(name, reserved)) {
-            try {
-                value = substitute(direct.value(), outside);
-            } catch (const ClipError&) {
-                // It builds on the look, and comes round again once that is set.
-            }
-        }
-        own[name] = known[name] = std::move(value);
-    });
+    // The element's own values see the outside first, so that `top="{top}"` hands a value on.
+    Variables known;
+    if (!own.empty()) {
+        known = outside;
+        known.insert(own.begin(), own.end());
+    }
+    assignOwn(element, known.empty() ? outside : known, reserved,
+              [&](const std::string& name, std::string value) { own[name] = std::move(value); });
     return own;
 }
 
 Variables ClipCompiler::withLooks(Variables variables) const {
     const Variables given = variables;
     const auto looks = given.find("look");
-    for (const std::string_view id : split(looks == given.end() ? "" : looks->second.c_str(), " ")) {
-        const auto found = looks_.find(id);
-        if (found == looks_.end()) {
-            throw ClipError("unknown look '" + std::string(id) + "'");
-        }
-        assign(found->second, variables, lookAttributes, [&](const std::string& name, std::string value) {
+    for (const std::string_view id :
+         split(looks == given.end() ? "" : looks->second.c_str(), " ")) {
+        assignLook(id, variables, [&](const std::string& name, std::string value) {
             if (!given.contains(name)) {
                 variables[name] = std::move(value);
             }
@@ -117,19 +125,22 @@ void ClipCompiler::applyDefaults(const Element& clip, Variables& variables) cons
     for (const Element& child : clip.children()) {
         if (child.tag() == "default" && child.isWanted(variables)) {
             std::set<std::string> setHere;
-            assign(child, variables, "if", [&](const std::string& name, std::string value) {
+            const Setter set = [&](const std::string& name, std::string value) {
                 if (!variables.contains(name) || setHere.contains(name)) {
                     setHere.insert(name);
                     variables[name] = std::move(value);
                 }
-            });
+            };
+            assignLooks(child, variables, set);
+            assignOwn(child, variables, "if look", set);
         }
     }
 }
 
 const ClipDefinition& ClipCompiler::compile(const Element& clip, const Variables& outside,
                                             const Variables& given) {
-    auto key = std::pair<const void*, std::string>(clip.node().internal_object(), keyOf(outside, given));
+    auto key =
+        std::pair<const void*, std::string>(clip.node().internal_object(), keyOf(outside, given));
     if (const auto found = compiled_.find(key); found != compiled_.end()) {
         return found->second;
     }

@@ -35,10 +35,13 @@ private:
     using Setter = std::function<void(const std::string& name, std::string value)>;
 
     void index(const SourceFile& file);
-    // Calls `set` for each variable of the element and of its looks, weakest first. Values are
-    // filled in from `known` as it is at that moment.
-    void assign(const Element& element, const Variables& known, std::string_view reserved,
-                const Setter& set, int depth = 0) const;
+    // These call `set` for each variable, weakest first. Values are filled in from `known` as it
+    // is at that moment.
+    void assignLook(std::string_view id, const Variables& known, const Setter& set,
+                    int depth = 0) const;
+    void assignLooks(const Element& element, const Variables& known, const Setter& set) const;
+    static void assignOwn(const Element& element, const Variables& known, std::string_view reserved,
+                          const Setter& set);
     void applyDefaults(const Element& clip, Variables& variables) const;
 
     ArtSheets art_;

@@ -96,7 +96,8 @@ bool Placement::standsOn(int frame) const {
 }
 
 Ref<DisplayObject> Placement::instantiate(Scope& scope, int frame) const {
-    Ref<DisplayObject> child = std::visit([&](const auto& of) { return create(of, scope); }, content);
+    Ref<DisplayObject> child =
+        std::visit([&](const auto& of) { return create(of, scope); }, content);
     if (!name.empty()) {
         child->name = name;
     }

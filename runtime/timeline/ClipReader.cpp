@@ -124,7 +124,8 @@ void ClipReader::readAction(const Element& element, const Surroundings& around) 
             {"sound", Kind::Sound}, {"hide", Kind::Hide}, {"remove", Kind::Remove}};
         const int frame = frameOf(element, at);
         if (const auto kind = kinds.find(element.tag()); kind != kinds.end()) {
-            clip_.actions.push_back({kind->second, frame, frameOf(element, to), name, element.where()});
+            clip_.actions.push_back(
+                {kind->second, frame, frameOf(element, to), name, element.where()});
         }
     });
 }
@@ -156,20 +157,22 @@ void ClipReader::readAnimate(const Element& element, const Variables& variables)
 
 void ClipReader::readAttach(const Element& element, Surroundings around) {
     around.below = element.flag("below", *around.variables, false);
-    for (const int part : partsNamed(element, element.text("to", *around.variables))) {
-        if (!std::holds_alternative<GroupContent>(clip_.placements[part].content)) {
-            element.fail("only a group can be attached to");
-        }
-        around.group = part;
-        readChildren(element, around);
+    const std::vector<int> parts = partsNamed(element, element.text("to", *around.variables));
+    if (parts.empty()) {
+        return;
     }
+    around.group = parts.back();
+    if (!std::holds_alternative<GroupContent>(clip_.placements[around.group].content)) {
+        element.fail("only a group can be attached to");
+    }
+    readChildren(element, around);
 }
 
 void ClipReader::readPlacement(const Element& element, const Surroundings& around) {
     const Variables& variables = *around.variables;
     const std::string_view tag = element.tag();
-    Placement placement{element.where(), element.text("name", variables), around.group, around.below,
-                        around.frames};
+    Placement placement{element.where(), element.text("name", variables), around.group,
+                        around.below, around.frames};
     if (tag == "use" && !element.flag("clip", variables, true)) {
         leaveOut(element);
         return;
@@ -187,21 +190,24 @@ void ClipReader::readPlacement(const Element& element, const Surroundings& aroun
     const int index = static_cast<int>(clip_.placements.size());
     clip_.placements.push_back(std::move(placement));
     if (element.has("frames")) {
-        later_.emplace_back([=, this, frames = element.text("frames", variables), page = around.frames] {
-            Placement::Frames& own = clip_.placements[index].frames;
-            own = framesOf(element, frames);
-            for (auto& [first, last] : own) {
-                first = page.empty() ? first : std::max(first, page[0].first);
-                last = page.empty() ? last : std::min(last, page[0].second);
-            }
-        });
+        later_.emplace_back(
+            [=, this, frames = element.text("frames", variables), page = around.frames] {
+                Placement::Frames& own = clip_.placements[index].frames;
+                own = framesOf(element, frames);
+                for (auto& [first, last] : own) {
+                    first = page.empty() ? first : std::max(first, page[0].first);
+                    last = page.empty() ? last : std::min(last, page[0].second);
+                }
+            });
     }
     if (tag == "group") {
-        readChildren(element, {within(element, around, placementAttributes), index, false, around.frames});
+        readChildren(element,
+                     {within(element, around, placementAttributes), index, false, around.frames});
     } else if (tag != "clip") {
         for (const Element& child : element.children()) {
             if (child.tag() != "key") {
-                child.fail("only keys can stand inside <" + std::string(tag) + ">; use <clip like>");
+                child.fail("only keys can stand inside <" + std::string(tag) +
+                           ">; use <clip like>");
             }
         }
     }
@@ -219,7 +225,8 @@ ClipContent ClipReader::readClip(const Element& element, const Surroundings& aro
                  given = compiler_.variablesOf(element, variables, nestedClipAttributes)]() -> auto& {
         return compiler.compile(clip, *outside, given);
     };
-    return {std::move(load), element.text("start", variables), element.flag("play", variables, true)};
+    return {std::move(load), element.text("start", variables),
+            element.flag("play", variables, true)};
 }
 
 PictureContent ClipReader::readArt(const Element& element, const Surroundings& around) {
@@ -260,12 +267,14 @@ Placement::Frames ClipReader::framesOf(const Element& element, const std::string
     // A label stands for all frames up to the next label.
     const auto endOf = [&](std::string_view word) {
         if (const int start = clip_.frameOf(word); start > 0) {
-            const auto next =
-                std::ranges::upper_bound(clip_.labels, start, {}, &std::pair<int, std::string>::first);
+            const auto next = std::ranges::upper_bound(clip_.labels, start, {},
+                                                       &std::pair<int, std::string>::first);
             return next == clip_.labels.end() ? clip_.length : next->first - 1;
         }
         const std::optional<double> number = toNumber(word);
-        return word.empty() ? clip_.length : number ? static_cast<int>(*number) : frameOf(element, word);
+        return word.empty() ? clip_.length
+               : number     ? static_cast<int>(*number)
+                            : frameOf(element, word);
     };
     Placement::Frames frames;
     for (const std::string_view stretch : split(text, ", ")) {

@@ -101,7 +101,8 @@ void MovieClip::advanceAll(DisplayObject& root) {
     collectPlaying(root, clips);
     for (const Weak<MovieClip>& clip : clips) {
         if (clip.live() != nullptr && clip->playing_) {
-            clip->enter(clip->nextFrame_ > 0 ? clip->nextFrame_ : clip->frame_ % clip->totalFrames() + 1);
+            clip->enter(clip->nextFrame_ > 0 ? clip->nextFrame_
+                                             : clip->frame_ % clip->totalFrames() + 1);
         }
     }
 }
@@ -125,7 +126,8 @@ void MovieClip::enter(int frame) {
 void MovieClip::placeChildren() {
     const std::vector<Placement>& placements = definition_.placements;
     const auto isWanted = [&](const Placement& placement) {
-        return placement.standsOn(frame_) && (placement.group < 0 || slots_[placement.group].filled);
+        return placement.standsOn(frame_) &&
+               (placement.group < 0 || slots_[placement.group].filled);
     };
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].filled && !isWanted(placements[i])) {
@@ -231,7 +233,8 @@ void MovieClip::runScripts() {
 
 void MovieClip::perform(const FrameAction& action) {
     if (action.kind == Action::Cue || action.kind == Action::Sound) {
-        Event cue(action.kind == Action::Cue ? std::string_view(action.name) : event::soundCue, true);
+        Event cue(action.kind == Action::Cue ? std::string_view(action.name) : event::soundCue,
+                  true);
         cue.text = action.name;
         dispatchEvent(cue);
     } else if (action.kind == Action::Hide) {

@@ -23,7 +23,8 @@ std::vector<Track::Key> keyList(const Element& element, const std::string& text,
     std::vector<Track::Key> keys;
     for (const std::string_view key : split(text, " ")) {
         const std::vector<std::string_view> fields = split(key, ":");
-        if (fields.size() < 2 || fields.size() > 3 || !toNumber(fields[0]) || !toNumber(fields[1])) {
+        if (fields.size() < 2 || fields.size() > 3 || !toNumber(fields[0]) ||
+            !toNumber(fields[1])) {
             element.fail("'" + std::string(key) + "' is neither a number nor frame:value");
         }
         keys.push_back({*toNumber(fields[0]), *toNumber(fields[1]),
@@ -40,14 +41,17 @@ void readMotion(const Element& element, const Variables& variables, Motion& moti
         Track track;
         for (const Element& key : children) {
             if (key.tag() == "key" && key.has(name)) {
-                checkAttributes(key, "at ease x y dx dy scale scaleX scaleY rotation alpha tintAmount");
-                track.keys.push_back({key.numbers("at", variables, 1)[0], key.number(name, variables, 0),
+                checkAttributes(key,
+                                "at ease x y dx dy scale scaleX scaleY rotation alpha tintAmount");
+                track.keys.push_back({key.numbers("at", variables, 1)[0],
+                                      key.number(name, variables, 0),
                                       easeNamed(key, key.text("ease", variables, ease.c_str()))});
             }
         }
         // Beside <key>s, a plain value is the key of frame 1.
         if (element.has(name)) {
-            const auto keys = keyList(element, element.text(name, variables), easeNamed(element, ease));
+            const auto keys =
+                keyList(element, element.text(name, variables), easeNamed(element, ease));
             track.keys.insert(track.keys.begin(), keys.begin(), keys.end());
         }
         if (!track.keys.empty()) {
@@ -105,9 +109,10 @@ TextContent readText(const Element& element, const Variables& variables) {
     format.size = element.number("size", variables, format.size);
     format.color = element.color("color", variables, format.color);
     format.bold = element.flag("bold", variables, true);
-    format.align = choice<TextFormat::Align>(element, "align", variables, {"left", "center", "right"});
-    format.verticalAlign =
-        choice<TextFormat::VerticalAlign>(element, "valign", variables, {"top", "middle", "bottom"});
+    format.align =
+        choice<TextFormat::Align>(element, "align", variables, {"left", "center", "right"});
+    format.verticalAlign = choice<TextFormat::VerticalAlign>(element, "valign", variables,
+                                                             {"top", "middle", "bottom"});
     format.wrap = element.flag("wrap", variables, true);
     format.autoSize = element.flag("autoSize", variables, false);
     format.outline = element.color("outline", variables);
@@ -126,8 +131,8 @@ TextContent readText(const Element& element, const Variables& variables) {
 }
 
 PictureContent readRectangle(const Element& element, const Variables& variables) {
-    checkAttributes(element,
-                    std::string(placementAttributes) + " width height radius fill stroke strokeWidth");
+    checkAttributes(element, std::string(placementAttributes) +
+                                 " width height radius fill stroke strokeWidth");
     const Rect rect{0, 0, element.numbers("width", variables, 1)[0],
                     element.numbers("height", variables, 1)[0]};
     const bool plain = element.tag() == "rect" && !element.has("stroke");

@@ -105,7 +105,8 @@ bool Element::isWanted(const Variables& variables) const {
         return isTrue(condition);
     }
     const bool negated = equals > 0 && condition[equals - 1] == '!';
-    const bool same = condition.substr(0, equals - (negated ? 1 : 0)) == condition.substr(equals + 1);
+    const bool same =
+        condition.substr(0, equals - (negated ? 1 : 0)) == condition.substr(equals + 1);
     return same != negated;
 }
 

@@ -43,7 +43,8 @@ public:
     std::string text(const char* name, const Variables& variables, const char* unset = "") const;
     double number(const char* name, const Variables& variables, double unset) const;
     // As many numbers as asked for, with blanks or commas between them.
-    std::vector<double> numbers(const char* name, const Variables& variables, std::size_t count) const;
+    std::vector<double> numbers(const char* name, const Variables& variables,
+                                std::size_t count) const;
     bool flag(const char* name, const Variables& variables, bool unset) const;
     Color color(const char* name, const Variables& variables, Color unset = {}) const;
     // Whether its `if` lets it stay.

@@ -38,7 +38,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const { throw ClipError("cannot work out {" + std::string(whole_) + "}"); }
+    [[noreturn]] void fail() const {
+        throw ClipError("cannot work out {" + std::string(whole_) + "}");
+    }
 
     bool take(char wanted) {
         rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size()));
@@ -80,7 +82,8 @@ private:
         if (take('(')) {
             return call("");
         }
-        const auto end = std::ranges::find_if(rest_, [](char c) { return !isNameCharacter(c) && c != '.'; });
+        const auto end =
+            std::ranges::find_if(rest_, [](char c) { return !isNameCharacter(c) && c != '.'; });
         const std::string_view word(rest_.begin(), end);
         rest_.remove_prefix(word.size());
         if (take('(')) {
@@ -111,7 +114,8 @@ private:
             {"max", std::max(a, b)},
             {"rand", scatter - std::floor(scatter)},
         };
-        const auto* found = std::ranges::find(results, name, &std::pair<std::string_view, double>::first);
+        const auto* found =
+            std::ranges::find(results, name, &std::pair<std::string_view, double>::first);
         if (!take(')') || found == std::end(results)) {
             fail();
         }
@@ -125,7 +129,8 @@ private:
 
 std::string shadedColor(std::string_view text, const Variables& variables) {
     const std::vector<std::string_view> steps = split(text, ": ");
-    const std::string base = text.starts_with('#') ? std::string(steps[0]) : valueOf(steps.at(0), variables);
+    const std::string base =
+        text.starts_with('#') ? std::string(steps[0]) : valueOf(steps.at(0), variables);
     std::optional<Color> color = Color::parse(base);
     if (color && color->alpha == 0) {
         return base;
@@ -135,7 +140,8 @@ std::string shadedColor(std::string_view text, const Variables& variables) {
         const bool known = dark || steps[i].starts_with("light");
         const auto percent = known ? toNumber(steps[i].substr(dark ? 4 : 5)) : std::nullopt;
         if (!color || !percent) {
-            throw ClipError("cannot shade {" + std::string(text) + "}, where the colour is '" + base + "'");
+            throw ClipError("cannot shade {" + std::string(text) + "}, where the colour is '" +
+                            base + "'");
         }
         color = color->mixed(dark ? shadowColor : Color::rgb(0xffffff), *percent / 100);
     }

@@ -8,7 +8,8 @@ namespace tv {
 
 // A fault in a clip file or a drawing.
 struct ClipError : std::runtime_error {
-    explicit ClipError(const std::string& message, bool unknownVariable = false, bool placed = false)
+    explicit ClipError(const std::string& message, bool unknownVariable = false,
+                       bool placed = false)
         : std::runtime_error(message), unknownVariable(unknownVariable), placed(placed) {}
 
     // The same with "file:line: " in front, unless it has that already.

@@ -4,6 +4,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Shape.hpp"
+#include "runtime/storage/Files.hpp"
 #include "runtime/timeline/Substitution.hpp"
 #include "runtime/xml/XmlNode.hpp"
 
@@ -43,8 +44,7 @@ struct Cell {
 };
 
 std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return readFile(path).value_or("");
 }
 
 void addFiles(const fs::path& folder, const std::string& prefix, const std::string& extension) {
@@ -72,7 +72,8 @@ void openLibrary(const Options& options) {
     clipLibrary().leaveOutCode();
 
     int record = 15; // The hub's.
-    for (const XmlNode& chapter : XmlNode::parse(contentsOf(sourceTree / "data/catalogue.xml")).children()) {
+    for (const XmlNode& chapter :
+         XmlNode::parse(contentsOf(sourceTree / "data/catalogue.xml")).children()) {
         if (fs::path(chapter.child("path").text()).stem() == folder.filename()) {
             record = std::stoi(chapter.child("id").text());
         }
@@ -83,14 +84,16 @@ void openLibrary(const Options& options) {
 }
 
 // "pose=walk,run" gives a set of variables for each value.
-std::vector<std::pair<std::string, Variables>> variations(const std::vector<std::string>& settings) {
+std::vector<std::pair<std::string, Variables>>
+variations(const std::vector<std::string>& settings) {
     std::vector<std::pair<std::string, Variables>> all{{}};
     for (const std::string& setting : settings) {
         const std::size_t equals = setting.find('=');
         const auto values = split(std::string_view(setting).substr(equals + 1), ",");
         for (const auto& [caption, variables] : std::exchange(all, {})) {
             for (const std::string_view value : values) {
-                all.emplace_back(values.size() > 1 ? caption + std::string(value) + " " : caption, variables);
+                all.emplace_back(values.size() > 1 ? caption + std::string(value) + " " : caption,
+                                 variables);
                 all.back().second[setting.substr(0, equals)] = value;
             }
         }
@@ -142,7 +145,8 @@ std::vector<Cell> makeCells(const Options& options) {
             for (const int frame : frames) {
                 for (const int ticks : options.ticks.empty() ? std::vector{0} : options.ticks) {
                     cells.push_back(makeCell(id, variables, frame, ticks));
-                    cells.back().caption.insert(0, (ids.size() > 1 ? std::string(id) + " " : "") + caption);
+                    cells.back().caption.insert(0, (ids.size() > 1 ? std::string(id) + " " : "") +
+                                                       caption);
                 }
             }
         }
@@ -159,22 +163,26 @@ Rect boxToShow(const Options& options, const std::vector<Cell>& cells) {
         box = box.united(cell.clip->localBounds());
     }
     const Rect stage{0, 0, stageWidth, stageHeight};
-    const bool isScreen = box.inflated(1).intersection(stage) == stage && box.width < 2 * stageWidth;
+    const bool isScreen =
+        box.inflated(1).intersection(stage) == stage && box.width < 2 * stageWidth;
     return isScreen ? stage : box.inflated(8);
 }
 
 Image drawSheet(const Options& options, const std::vector<Cell>& cells) {
     const Rect box = boxToShow(options, cells);
     const int count = static_cast<int>(cells.size());
-    const int fitting = static_cast<int>(std::ceil(std::sqrt(count * 1.3 * box.height / box.width) - 0.2));
+    const int fitting =
+        static_cast<int>(std::ceil(std::sqrt(count * 1.3 * box.height / box.width) - 0.2));
     const int columns = options.columns > 0 ? options.columns : std::clamp(fitting, 1, count);
     const int rows = (count + columns - 1) / columns;
-    const double scale = options.scale > 0 ? options.scale
-                                           : std::min({1900 / (columns * box.width),
-                                                       1500 / (rows * box.height), 1.0 + (box.width < 500)});
+    const double scale = options.scale > 0
+                             ? options.scale
+                             : std::min({1900 / (columns * box.width), 1500 / (rows * box.height),
+                                         1.0 + (box.width < 500)});
     const Point step{box.width * scale + gap, box.height * scale + captionHeight};
     Sprite sheet;
-    sheet.addChild(make<Shape>()).drawRect({0, 0, step.x * columns, step.y * rows}, {Color::rgb(0xffffff)});
+    sheet.addChild(make<Shape>())
+        .drawRect({0, 0, step.x * columns, step.y * rows}, {Color::rgb(0xffffff)});
     for (int i = 0; i < count; ++i) {
         const Point corner{std::floor(i % columns * step.x), std::floor(i / columns * step.y)};
         Sprite& frame = sheet.addChild(make<Sprite>());
@@ -182,10 +190,11 @@ Image drawSheet(const Options& options, const std::vector<Cell>& cells) {
         frame.setScale(scale);
         frame.pivot = {box.x, box.y};
         frame.crop = box;
-        frame.addChild(make<Shape>()).drawRect(box, {Color::parse(options.background).value_or(Color{})});
+        frame.addChild(make<Shape>())
+            .drawRect(box, {Color::parse(options.background).value_or(Color{})});
         frame.addChild(cells[i].clip);
-        TextField& caption = sheet.addChild(
-            make<TextField>(TextFormat{.size = 15, .width = step.x - gap, .height = captionHeight}));
+        TextField& caption = sheet.addChild(make<TextField>(
+            TextFormat{.size = 15, .width = step.x - gap, .height = captionHeight}));
         caption.moveTo(corner + Point{0, box.height * scale});
         caption.setText(cells[i].caption);
     }
@@ -215,15 +224,21 @@ int run(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Draws a clip of a library as a sheet of its frames, without running any of its code.");
-    app.add_option("library", options.library, "A chapter's name, hub, kit, or a folder with art/ and clips/")
+    CLI::App app(
+        "Draws a clip of a library as a sheet of its frames, without running any of its code.");
+    app.add_option("library", options.library,
+                   "A chapter's name, hub, kit, or a folder with art/ and clips/")
         ->required();
     app.add_option("clips", options.clips, "A clip's id, or several with commas between them");
     app.add_option("output", options.output, "The PNG file to write");
     app.add_option("--frames", options.frames, "The frames to show: 1,5,9")->delimiter(',');
-    app.add_option("--ticks", options.ticks, "Let each frame run on for so many ticks: 0,6,12")->delimiter(',');
-    app.add_option("--set", options.variables, "A variable; several values give a cell each: pose=walk,run");
-    app.add_option("--box", options.box, "The part to show: x,y,width,height")->delimiter(',')->expected(4);
+    app.add_option("--ticks", options.ticks, "Let each frame run on for so many ticks: 0,6,12")
+        ->delimiter(',');
+    app.add_option("--set", options.variables,
+                   "A variable; several values give a cell each: pose=walk,run");
+    app.add_option("--box", options.box, "The part to show: x,y,width,height")
+        ->delimiter(',')
+        ->expected(4);
     app.add_option("--scale", options.scale, "Pixels to a unit");
     app.add_option("--columns", options.columns, "Cells to a row");
     app.add_option("--lang", options.language, "The language of the texts");
