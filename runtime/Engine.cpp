@@ -49,6 +49,10 @@ void Engine::setFrameRate(double framesPerSecond) {
     }
 }
 
+std::optional<double> Engine::nextFrameTime() const {
+    return frameTimer_->isRunning() ? std::optional(frameTimer_->due()) : std::nullopt;
+}
+
 void Engine::tick() {
     auto& listeners = scope().attachment<FrameListeners>();
     listeners.beginTick();

@@ -37,8 +37,11 @@ public:
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
+    // Nothing while the frame rate is 0.
+    std::optional<double> nextFrameTime() const;
     DisplayObject* focus() const { return focus_.get(); }
     void setFocus(DisplayObject* object);
+    bool isTyping() const { return focusedInput() != nullptr; }
     const Pointer& pointer() const { return pointer_; }
 
     // For the platform: each call is one event. Points are in stage coordinates.

@@ -5,6 +5,17 @@
 
 namespace tv {
 
+struct ScreenSize {
+    static constexpr int smallest = 200;
+    static constexpr int largest = 8192;
+
+    int width = 1024;
+    int height = 768;
+
+    // "1440x1080". Throws std::runtime_error for anything else.
+    static ScreenSize parse(const std::string& text);
+};
+
 struct DeviceInfo {
     std::string manufacturer;
     std::string model;

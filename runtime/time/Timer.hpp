@@ -22,6 +22,8 @@ public:
     bool isRunning() const { return running_; }
     int currentCount() const { return count_; }
     double period() const { return period_; }
+    // When a running timer ticks next.
+    double due() const { return startedAt_ + period_ * static_cast<double>(ticksSinceStart_ + 1); }
 
     // A running timer that holds itself, for as long as its listener can be called.
     static Ref<Timer> launch(double periodMs, int repeatCount, const Listener& listener);
@@ -29,7 +31,6 @@ public:
 private:
     friend class Context;
 
-    double due() const { return startedAt_ + period_ * static_cast<double>(ticksSinceStart_ + 1); }
     void fire();
 
     double period_;
