@@ -16,6 +16,16 @@ constexpr std::size_t smallestMapped = 256 << 10;
 
 std::size_t allBytes = 0;
 
+void turnOver(const Canvas& canvas, const PixelBox& area, bool sideways, bool upsideDown) {
+    for (int y = area.top; sideways && y < area.bottom; ++y) {
+        std::reverse(canvas.at(area.left, y), canvas.at(area.left, y) + area.width());
+    }
+    for (int y = area.top, other = area.bottom - 1; upsideDown && y < other; ++y, --other) {
+        std::swap_ranges(canvas.at(area.left, y), canvas.at(area.left, y) + area.width(),
+                         canvas.at(area.left, other));
+    }
+}
+
 } // namespace
 
 Raster::Raster(const Picture& picture, Point scale) : picture_(picture), scale_(scale) {
@@ -110,13 +120,18 @@ void Raster::paint(const PixelBox& area) {
     }
     const CairoSurface surface = surfaceOn({canvas_.at(area.left, area.top), canvas_.stride, area});
     const CairoContext cairo(cairo_create(surface.get()));
-    cairo_translate(cairo.get(), -area.left, -area.top);
-    const Rect inner = box().grown(1 - rim).rect();
+    // librsvg loses what is clipped or grouped under a mirroring transform, so a mirrored picture
+    // is drawn the right way round and then turned over.
+    const Matrix mirror = Matrix::scaling(scale_.x < 0 ? -1 : 1, scale_.y < 0 ? -1 : 1);
+    const Rect target = mirror.apply(area.rect());
+    const Rect inner = mirror.apply(box().grown(1 - rim).rect());
+    cairo_translate(cairo.get(), -target.x, -target.y);
     cairo_rectangle(cairo.get(), inner.x, inner.y, inner.width, inner.height);
     cairo_clip(cairo.get());
-    cairo_scale(cairo.get(), scale_.x, scale_.y);
+    cairo_scale(cairo.get(), std::abs(scale_.x), std::abs(scale_.y));
     picture_.paint(cairo.get());
     cairo_surface_flush(surface.get());
+    turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * area.height() * 4;
     bytesDrawn_ += bytes;
