@@ -13,6 +13,8 @@ KitFixture::~KitFixture() {
 void KitFixture::restart() {
     EXPECT_TRUE(!engine_ || engine_->faultCount() == 0);
     engine_.reset();
+    heard.clear();
+    soundsStarted.clear();
     engine_.emplace(platform_, ContextOptions{folder_.path()});
     appScope().resources().add(testFiles());
     engine_->onTrace = [this](std::string_view kind, std::string_view text) {

@@ -100,7 +100,6 @@ TEST_F(ScreensTest, ALateCallbackOfAnEndedScreenDoesNothing) {
 TEST_F(ScreensTest, AWidgetsEndStopsTheSoundsOnlyWhereAsked) {
     for (const bool stops : {false, true}) {
         restart();
-        news();
         open({.widgetsStopSounds = stops})->addChild(make<Widget>()).removeFromParent();
         EXPECT_EQ(sounds().isRegistered("rising"), !stops);
     }

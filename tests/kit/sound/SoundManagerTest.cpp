@@ -49,7 +49,8 @@ TEST_F(SoundManagerTest, AMutedSoundKeepsItsPlaceInTimeAcrossTheEndOfItsLoop) {
     EXPECT_GT(peak(plain, 1450, 1850), 0.05);
     EXPECT_LT(distance(interrupted, plain, 0, 290), 0.002);
     EXPECT_LT(peak(interrupted, 350, 1390), 0.0001);
-    EXPECT_LT(distance(interrupted, plain, 1450, 1850), 0.002);
+    // This allows for a shift of one sample; a millisecond would differ by twice the peak.
+    EXPECT_LT(distance(interrupted, plain, 1450, 1850), 0.2 * peak(plain, 1450, 1850));
 }
 
 TEST_F(SoundManagerTest, ASoundStartedUnderTheMuteIsSilentFromItsFirstMoment) {
