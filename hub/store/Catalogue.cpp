@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace tv::hub {
 namespace {
 
 int wholeNumberOf(const std::string& text) {
-    return Value::parseJson(text).value_or(Value()).asInt();
+    std::istringstream stream(text);
+    double number = 0;
+    std::string rest;
+    return stream >> number && !(stream >> rest) ? Value(number).asInt() : 0;
 }
 
 Value rowOf(const XmlNode& chapter) {

@@ -34,6 +34,9 @@ bool isValid(const std::string& key, const Value& value, const Value& model) {
     if (key == "path") {
         return isPlainFileName(value.asString());
     }
+    if (key == "id") {
+        return value.asInt(-1) >= 0;
+    }
     // A height off the stage would put the home button out of reach.
     if (key == "valPos" || key == "yoyopos") {
         return value.asInt(-1) >= 0 && value.asInt() < stageHeight;
