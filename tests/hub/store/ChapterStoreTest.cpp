@@ -116,7 +116,8 @@ TEST_F(ChapterStoreTest, TheCurrentLayoutKeepsProgressAndIgnoresANewCatalogue) {
     EXPECT_TRUE(before["didRate"].asBool());
 
     catalogue[0].set("valPos", 300);
-    catalogue[1] = parseCatalogue("<data><chapter><id>22</id><path>new.so</path></chapter></data>")[0];
+    catalogue[1] =
+        parseCatalogue("<data><chapter><id>22</id><path>new.so</path></chapter></data>")[0];
     launch();
     EXPECT_EQ(onDisk().toJson(), before.toJson());
 }
@@ -124,11 +125,20 @@ TEST_F(ChapterStoreTest, TheCurrentLayoutKeepsProgressAndIgnoresANewCatalogue) {
 TEST_F(ChapterStoreTest, ADamagedFieldComesFromTheCatalogueAndTheRestIsKept) {
     const Value sound = currentLayout();
     sound["chapterData"][charmquill].set("completed", true);
-    const std::pair<const char*, Value> damages[] = {
-        {"path", "../../evil.so"}, {"path", "/tmp/evil.so"}, {"path", ".."},  {"path", "a.so?b"},
-        {"path", ""},              {"path", 3},              {"id", "eight"}, {"id", -1},
-        {"valPos", 5000},          {"thumb", Value::list()}, {"url", false},  {"seq", nullptr},
-        {"downloadable", "no"},    {"downloaded", "yes"}};
+    const std::pair<const char*, Value> damages[] = {{"path", "../../evil.so"},
+                                                     {"path", "/tmp/evil.so"},
+                                                     {"path", ".."},
+                                                     {"path", "a.so?b"},
+                                                     {"path", ""},
+                                                     {"path", 3},
+                                                     {"id", "eight"},
+                                                     {"id", -1},
+                                                     {"valPos", 5000},
+                                                     {"thumb", Value::list()},
+                                                     {"url", false},
+                                                     {"seq", nullptr},
+                                                     {"downloadable", "no"},
+                                                     {"downloaded", "yes"}};
     for (const auto& [key, value] : damages) {
         const Value stored = sound.clone();
         stored["chapterData"][charmquill].set(key, value);
@@ -164,9 +174,18 @@ TEST(Catalogue, NumbersAreCutAndWhatIsMissingIsZeroOrEmpty) {
         <id> 07.9 </id><!-- a remark --><adpos>top</adpos><yoyopos>-3.5</yoyopos><seq>2nd</seq>
         <url>http://unread.example/</url></chapter></data>)")
                           .at(0);
-    EXPECT_EQ(row, Value::record({{"id", 7}, {"adpos", 0}, {"yoyopos", -3}, {"valPos", 0},
-                                  {"ratetounlock", 0}, {"newtag", 0}, {"seq", 0}, {"downloadable", 0},
-                                  {"name", ""}, {"path", ""}, {"thumb", ""}, {"oflurry", ""}}))
+    EXPECT_EQ(row, Value::record({{"id", 7},
+                                  {"adpos", 0},
+                                  {"yoyopos", -3},
+                                  {"valPos", 0},
+                                  {"ratetounlock", 0},
+                                  {"newtag", 0},
+                                  {"seq", 0},
+                                  {"downloadable", 0},
+                                  {"name", ""},
+                                  {"path", ""},
+                                  {"thumb", ""},
+                                  {"oflurry", ""}}))
         << row.toJson();
 }
 
