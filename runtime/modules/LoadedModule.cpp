@@ -88,7 +88,7 @@ int LoadedModule::mappedCount() {
 
 void LoadedModule::open(const std::string& path) {
     if (!isWholeLibrary(path)) {
-        throw std::runtime_error(path + " is missing or broken");
+        throw std::runtime_error(scope_.name() + " (" + path + ") is missing or broken");
     }
     path_ = path;
     detail::setScopeBeingLoaded(&scope_);

@@ -1,0 +1,79 @@
+#include "runtime/render/Renderer.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "tests/runtime/EngineFixture.hpp"
+
+namespace tv {
+namespace {
+
+struct RendererTest : test::EngineFixture {
+    void SetUp() override {
+        addFile("art/a.svg", R"(<svg>
+          <rect id="wide" width="5000" height="900" fill='url(#sky)'/>
+          <linearGradient id="sky"><stop stop-color="#00f"/><stop offset="1" stop-color="#f00"/></linearGradient>
+          <g id="pair" fill="{coat}"><g opacity=".99"><rect x="-40" width="30" height="30"/></g></g>
+        </svg>)");
+    }
+};
+
+TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
+    addClips(R"(<clip id="scene">
+      <rect width="1024" height="768" fill="#000"/>
+      <group alpha="0.5"><rect width="20" height="20" fill="#f00"/><rect width="20" height="20" fill="#0f0"/></group>
+      <group x="30" tint="#00f" tintAmount="0.5"><rect width="20" height="20" radius="2" fill="#f00"/></group>
+      <group x="60"><rect width="40" height="40" fill="#fff"/><rect mask="true" width="40" height="40" radius="20"/></group>
+      <art src="a.svg#pair" coat="#ff0" x="200" scaleX="-1"/>
+      <art src="a.svg#pair" coat="#0ff" x="300" y="50" rotation="90"/>
+    </clip>)");
+    show("scene");
+    const Image picture = Renderer::screenshot(engine);
+    const std::tuple<int, int, std::uint32_t> cases[] = {
+        {10, 10, 0x008000},  {40, 10, 0x800080},  {80, 20, 0xffffff}, {61, 1, 0x000000},
+        {225, 15, 0xfcfc00}, {175, 15, 0x000000}, {285, 25, 0x00fcfc}};
+    for (const auto& [x, y, expected] : cases) {
+        for (const int shift : {0, 8, 16}) {
+            EXPECT_NEAR(picture.at(x, y) >> shift & 255, expected >> shift & 255, 2)
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
+    addClips(R"(<clip id="scene" length="40">
+      <art src="a.svg#wide" x="1:0 10:0 20:-3500"/>
+      <art name="a" src="a.svg#pair" coat="#ff0" x="1:100 40:300" y="100" rotation="1:0 40:200"/>
+      <art name="b" src="a.svg#pair" coat="#0f0" x="250" y="90" scale="1:1 25:3" frames="1-35"/>
+      <group alpha="1:1 30:0.2" x="400"><rect width="90" height="90"/><text name="t" width="90" color="#fff"/></group>
+      <group y="300"><rect width="400" height="99" fill="#fff"/><rect mask="true" x="1:0 40:99" width="99" height="99" radius="50"/></group>
+      <stop at="40"/>
+    </clip>)");
+    MovieClip& scene = show("scene");
+    Image kept(1100, 700);
+    Renderer renderer(engine);
+    for (int frame = 1; frame < 50; ++frame) {
+        scene.text("t").setText(std::min(frame, 33));
+        if (frame == 30) {
+            scene.swapChildren(scene.child("a"), scene.child("b"));
+        }
+        renderer.render(kept.canvas());
+        Image fresh(kept.width, kept.height);
+        Renderer(engine).render(fresh.canvas());
+        ASSERT_TRUE(kept == fresh) << "on frame " << frame;
+        tick();
+    }
+    EXPECT_THAT(renderer.render(kept.canvas()), testing::IsEmpty());
+}
+
+TEST_F(RendererTest, AnObjectIsDrawnIntoABitmapThatSurvivesAsPng) {
+    addClips(R"(<clip id="scene"><art src="a.svg#pair" coat="#f0f" x="40"/></clip>)");
+    const Image image = drawToImage(*makeClip("scene"), {20, 0, 20, 10}, 2);
+    EXPECT_EQ(image.width, 40);
+    EXPECT_GT(image.at(10, 5), 0xf0000000);
+    EXPECT_EQ(image.at(30, 5), 0U);
+    const std::string png = image.toPng();
+    EXPECT_TRUE(Image::fromPng(png) == image);
+    EXPECT_FALSE(Image::fromPng(png, 799));
+    EXPECT_FALSE(Image::fromPng(png.substr(0, png.size() / 2)));
+}
+
+} // namespace
+} // namespace tv

@@ -1,0 +1,62 @@
+#include "runtime/core/TemporaryFolder.hpp"
+#include "runtime/render/Image.hpp"
+#include "tests/support/Files.hpp"
+
+#include <cstdlib>
+#include <gmock/gmock.h>
+
+namespace tv::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+struct ToolsTest : testing::Test {
+    // Runs a program of the build in the scratch folder, and gives its exit status.
+    int run(const std::string& command, const std::string& input = "") {
+        putFile(folder.path() + "/in", input);
+        const std::string line =
+            "cd '" + folder.path() + "' && '" + buildPath("bin") + "'/" + command + " <in >out";
+        return WEXITSTATUS(std::system(line.c_str()));
+    }
+    std::string file(const std::string& name) const {
+        return contentsOf(folder.path() + "/" + name);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ToolsTest, TheDriverAnswersEachCommandAndRepeatsItself) {
+    const std::string script = "until tap_click\ntap 512,400\ntap levelSelect.right_btn\nwait 300\n"
+                               "tree\nshot a.png\nkey down\n";
+    ASSERT_EQ(run("tuvalyn-drive --seed 7 --lang de --size 800x450", script), 0);
+    const std::string output = file("out");
+    const std::string picture = file("a.png");
+    EXPECT_THAT(output, HasSubstr("ok\nanalytics Start Game|Tap|\nok\nok\nok\nnode "));
+    EXPECT_THAT(output,
+                ContainsRegex("\nnode [a-zA-Z_.]+name_6 frame=[0-9]+ label= box=[0-9,]+ text=\n"));
+    EXPECT_THAT(output, HasSubstr("ok\nstage FEEDBACK\n"));
+    EXPECT_EQ(Image::fromPng(picture).value().width, 800);
+
+    ASSERT_EQ(run("tuvalyn-drive --seed 7 --lang de --size 800x450", script), 0);
+    EXPECT_EQ(file("out"), output);
+    EXPECT_TRUE(file("a.png") == picture);
+}
+
+TEST_F(ToolsTest, TheDriverGoesOnAfterAnErrorAndThenFails) {
+    EXPECT_EQ(
+        run("tuvalyn-drive", "dance\nwait soon\ntap nobody\nuntil nobody 10\nanswer 1\nwait 1\n"),
+        1);
+    EXPECT_THAT(file("out"), ContainsRegex("^((analytics [^\n]+\n)?error [^\n]+\n){5}ok\n$"));
+}
+
+TEST_F(ToolsTest, TheSheetShowsAClipOrSaysThatThereIsNone) {
+    ASSERT_EQ(run("tuvalyn-sheet kit kit.person a.png --frames 1,5,9 --columns 3 --box 0,0,94,50 "
+                  "--scale 1"),
+              0);
+    EXPECT_EQ(Image::fromPng(file("a.png")).value().width, 294);
+    EXPECT_EQ(run("tuvalyn-sheet kit nobody b.png"), 1);
+}
+
+} // namespace
+} // namespace tv::test
