@@ -179,7 +179,8 @@ Image drawSheet(const Options& options, const std::vector<Cell>& cells) {
                              ? options.scale
                              : std::min({1900 / (columns * box.width), 1500 / (rows * box.height),
                                          1.0 + (box.width < 500)});
-    const Point step{box.width * scale + gap, box.height * scale + captionHeight};
+    const double captionRoom = cells.size() > 1 ? captionHeight : 0;
+    const Point step{box.width * scale + gap, box.height * scale + captionRoom};
     Sprite sheet;
     sheet.addChild(make<Shape>())
         .drawRect({0, 0, step.x * columns, step.y * rows}, {Color::rgb(0xffffff)});
