@@ -221,7 +221,7 @@ void Driver::foreground() {
     checkFaults();
 }
 
-void Driver::openChapter(int position) {
+std::string Driver::turnToTile(int position) {
     if (!sees("levelSelect.thumbnail_holder")) {
         until("tap_click");
         tap("tap_click");
@@ -230,9 +230,13 @@ void Driver::openChapter(int position) {
     while (clip("page_nav").currentFrame() != page) {
         tap(clip("page_nav").currentFrame() < page ? "right_btn" : "left_btn");
     }
-    const std::string tile = "name_" + std::to_string(position);
+    std::string tile = "name_" + std::to_string(position);
     until(tile);
-    tap(tile);
+    return tile;
+}
+
+void Driver::openChapter(int position) {
+    tap(turnToTile(position));
     until("gameContainer", 5000);
     step();
 }

@@ -57,7 +57,10 @@ public:
     void background();
     void foreground();
 
-    // From the splash, the intro or the grid to the first tick of the chapter at a grid position.
+    // From the splash, the intro or the grid to the page with a grid position. Gives its tile's
+    // name.
+    std::string turnToTile(int position);
+    // On from there to the chapter's first tick.
     void openChapter(int position);
     // Through the leave question to the grid.
     void leaveChapter();

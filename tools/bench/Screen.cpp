@@ -1,0 +1,45 @@
+#include "Screen.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace tv::bench {
+
+double realTime() {
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(sinceBoot).count();
+}
+
+double Timings::quantile(double share) const {
+    std::vector<double> sorted = values;
+    std::ranges::sort(sorted);
+    return sorted.at(
+        static_cast<std::size_t>(std::lround(share * (static_cast<double>(sorted.size()) - 1))));
+}
+
+Screen::Screen(Driver& driver) : driver_(driver), renderer_(driver.engine()) {
+    driver.afterStep = [this] {
+        const std::optional<double> next = driver_.engine().nextFrameTime();
+        if (std::exchange(nextFrameTime_, next) != next) {
+            draw();
+        }
+    };
+}
+
+void Screen::draw() {
+    renderer_.render(pixels_.canvas());
+    const double drawnAt = realTime();
+    frames_.values.push_back(drawnAt - lastDoneAt_);
+    if (frames_.values.back() > reportAboveMs) {
+        std::fprintf(stderr, "%.1f ms at %.0f\n", frames_.values.back(), driver_.engine().now());
+    }
+    if (repaintEvery_ > 0 && frames_.values.size() % repaintEvery_ == 0) {
+        renderer_.invalidate();
+        renderer_.render(pixels_.canvas());
+        repaints_.values.push_back(realTime() - drawnAt);
+    }
+    lastDoneAt_ = realTime();
+}
+
+} // namespace tv::bench

@@ -1,0 +1,138 @@
+// Plays each chapter's busiest scene with real drawing, and prints how long it all takes.
+#include "Screen.hpp"
+#include "runtime/storage/Files.hpp"
+#include "tools/drive/BuiltChapters.hpp"
+#include "tools/drive/Commands.hpp"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tv;
+using namespace tv::bench;
+
+double reportAboveMs = 1e9;
+
+// "VmHWM" is the most that the process has held, "VmRSS" what it holds now.
+double megabytes(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == figure + ":" && status >> kilobytes) {
+            return kilobytes / 1024;
+        }
+    }
+    throw std::runtime_error("the kernel does not tell " + figure);
+}
+
+// From the tap on the tile to the chapter's first picture.
+double timeOpening(Driver& driver, Screen& screen, int position) {
+    const std::string tile = driver.turnToTile(position);
+    driver.wait(1000);
+    const double start = realTime();
+    const double virtualStart = driver.engine().now();
+    driver.tap(tile);
+    screen.draw();
+    driver.until("gameContainer");
+    driver.step();
+    // In a window the waits for those ticks are real, and the work is done during them at best.
+    return realTime() - start + (driver.engine().now() - virtualStart);
+}
+
+// The script is `chapter N`, the way to the scene, the line `# measure`, and the play.
+void benchChapter(const BuiltChapter& chapter) {
+    const TemporaryFolder data;
+    chapter.unlockIn(data.path());
+    Driver driver({.dataFolder = data.path(), .size = screenSize, .game = {.online = true}});
+    Screen screen(driver);
+    screen.reportAboveMs = reportAboveMs;
+    double openMs = 0;
+    double screenMs = 0;
+    std::ifstream script(chapter.testFile("busiest.drive"));
+    for (std::string line; std::getline(script, line);) {
+        if (line.starts_with("chapter ")) {
+            openMs = timeOpening(driver, screen, chapter.position);
+            screen.takeFrames();
+        } else if (line == "# measure") {
+            driver.step();
+            screenMs = screen.takeFrames().quantile(1);
+            screen.alsoRepaintEvery(5);
+        } else {
+            runCommand(driver, line, std::cout);
+        }
+    }
+    if (screen.repaints().values.empty()) {
+        throw std::runtime_error(chapter.testFile("busiest.drive") + " measures nothing");
+    }
+    const Timings frames = screen.takeFrames();
+    std::printf(
+        "bench %s median_ms=%.2f p99_ms=%.2f max_ms=%.2f full_ms=%.2f open_ms=%.0f rss_mb=%.0f\n",
+        chapter.name.c_str(), frames.quantile(0.5), frames.quantile(0.99), frames.quantile(1),
+        screen.repaints().quantile(0.5), openMs, megabytes("VmHWM"));
+    std::printf("screens %s slowest_change_ms=%.0f\n", chapter.name.c_str(), screenMs);
+}
+
+void benchReopening(const std::vector<BuiltChapter>& chapters, int visits) {
+    Driver driver({.size = screenSize});
+    Image pixels(screenSize.width, screenSize.height);
+    Renderer renderer(driver.engine());
+    const auto visit = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            driver.openChapter(chapters[i % chapters.size()].position);
+            renderer.render(pixels.canvas());
+            driver.leaveChapter();
+            renderer.render(pixels.canvas());
+            driver.forgetEvents();
+        }
+        return megabytes("VmRSS");
+    };
+    const double warm = visit(2 * chapters.size());
+    std::printf("reopen visits=%d growth_mb=%.1f\n", visits, visit(visits) - warm);
+}
+
+// A process of its own gives each measurement cold caches and a peak of its own.
+bool runApart(const std::function<void()>& measure) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            logWarning(error.what());
+            std::exit(1);
+        }
+        std::exit(0);
+    }
+    int status = 1;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> names;
+    int visits = 100;
+    CLI::App app("Times each chapter's busiest scene at 1440x1080, drawn on one thread.");
+    app.add_option("chapters", names, "Only these; all that are built by default");
+    app.add_option("--visits", visits, "How often to open and leave chapters, watching the memory");
+    app.add_option("--list-above", reportAboveMs, "List the frames that take more milliseconds");
+    CLI11_PARSE(app, argc, argv);
+
+    std::vector<BuiltChapter> chapters = builtChapters();
+    std::erase_if(chapters, [&](const BuiltChapter& chapter) {
+        return !names.empty() && std::ranges::count(names, chapter.name) == 0;
+    });
+    if (chapters.empty()) {
+        logWarning("no such chapter is built");
+        return 1;
+    }
+    bool allWell = true;
+    for (const BuiltChapter& chapter : chapters) {
+        allWell = runApart([&] { benchChapter(chapter); }) && allWell;
+    }
+    if (visits > 0) {
+        allWell = runApart([&] { benchReopening(chapters, visits); }) && allWell;
+    }
+    return allWell ? 0 : 1;
+}
