@@ -83,7 +83,8 @@ void Alerts::build() {
     if (alert == nullptr) {
         return;
     }
-    addChild(make<Shape>()).drawRect(engine().visibleRect(), {Color::rgb(0x2a1430, 0.5)});
+    addChild(make<Shape>())
+        .drawRect(engine().visibleRect(), {Color::rgb(0x2a1430, alert->dimsScreen ? 0.5 : 0)});
     Sprite& card = addChild(make<Sprite>());
     card.name = "alert";
     Shape& paper = card.addChild(make<Shape>());

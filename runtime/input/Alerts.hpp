@@ -16,6 +16,8 @@ struct Alert {
     std::string message;
     // One or two; none gives a plain "OK".
     std::vector<AlertButton> buttons;
+    // False for a caller that has put up a backdrop of its own.
+    bool dimsScreen = true;
 };
 
 // Shows alerts above everything, one at a time. They take the pointer, and block nothing else.

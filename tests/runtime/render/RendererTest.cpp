@@ -11,6 +11,8 @@ struct RendererTest : test::EngineFixture {
           <rect id="wide" width="5000" height="900" fill='url(#sky)'/>
           <linearGradient id="sky"><stop stop-color="#00f"/><stop offset="1" stop-color="#f00"/></linearGradient>
           <g id="pair" fill="{coat}"><g opacity=".99"><rect x="-40" width="30" height="30"/></g></g>
+          <clipPath id="upper"><rect x="10" width="30" height="20"/></clipPath>
+          <g id="clipped" clip-path='url(#upper)'><rect x="10" width="30" height="40" fill="#f0f"/></g>
         </svg>)");
     }
 };
@@ -23,12 +25,15 @@ TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
       <group x="60"><rect width="40" height="40" fill="#fff"/><rect mask="true" width="40" height="40" radius="20"/></group>
       <art src="a.svg#pair" coat="#ff0" x="200" scaleX="-1"/>
       <art src="a.svg#pair" coat="#0ff" x="300" y="50" rotation="90"/>
+      <art src="a.svg#clipped" x="400" scaleX="-1"/>
+      <art src="a.svg#clipped" x="400" y="100" scaleY="-1"/>
     </clip>)");
     show("scene");
     const Image picture = Renderer::screenshot(engine);
     const std::tuple<int, int, std::uint32_t> cases[] = {
-        {10, 10, 0x008000},  {40, 10, 0x800080},  {80, 20, 0xffffff}, {61, 1, 0x000000},
-        {225, 15, 0xfcfc00}, {175, 15, 0x000000}, {285, 25, 0x00fcfc}};
+        {10, 10, 0x008000},  {40, 10, 0x800080},  {80, 20, 0xffffff},  {61, 1, 0x000000},
+        {225, 15, 0xfcfc00}, {175, 15, 0x000000}, {285, 25, 0x00fcfc}, {375, 10, 0xff00ff},
+        {375, 30, 0x000000}, {425, 90, 0xff00ff}, {425, 70, 0x000000}};
     for (const auto& [x, y, expected] : cases) {
         for (const int shift : {0, 8, 16}) {
             EXPECT_NEAR(picture.at(x, y) >> shift & 255, expected >> shift & 255, 2)
