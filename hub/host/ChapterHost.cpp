@@ -98,10 +98,11 @@ void ChapterHost::closeGame() {
         return;
     }
     const Localization& texts = hub_.texts;
-    hub_.alerts.showBlocking({"",
-                              texts.textOr("J", "Leave this chapter?"),
-                              {{texts.textOr("L", "No"), Listener(this, &ChapterHost::stay)},
-                               {texts.textOr("K", "Yes"), Listener(this, &ChapterHost::leave)}}});
+    const AlertButton no{texts.textOr("L", "No"), Listener(this, &ChapterHost::stay)};
+    const AlertButton yes{texts.textOr("K", "Yes"), Listener(this, &ChapterHost::leave)};
+    hub_.alerts.showBlocking({.message = texts.textOr("J", "Leave this chapter?"),
+                              .buttons = {no, yes},
+                              .dimsScreen = false});
 }
 
 void ChapterHost::stay() {

@@ -57,6 +57,7 @@ TEST_F(ChapterHostTest, TheBackgroundPausesButDoesNotAnswerTheLeaveQuestion) {
     EXPECT_THAT(d.take("probe"), ElementsAre("paused", "resumed"));
 
     d.key(Key::Back);
+    d.tap(Point{100, 700});
     d.key(Key::Back); // The hub lets it through.
     hub().host.closeGame();
     d.background();
