@@ -1,7 +1,9 @@
 #include "app/Game.hpp"
 
 #include "hub/PackageClass.hpp"
+#include "hub/achievement/AchievementRecord.hpp"
 #include "platform/services/HttpAnalytics.hpp"
+#include "platform/services/games/LocalGameServices.hpp"
 #include "runtime/Engine.hpp"
 #include "runtime/net/Network.hpp"
 #include "runtime/storage/Files.hpp"
@@ -33,6 +35,14 @@ hub::PackageConstants readSettings(const std::string& filesFolder, const std::st
     return settings;
 }
 
+std::vector<Achievement> achievementsOn(const std::string& platform) {
+    std::vector<Achievement> achievements;
+    for (const hub::AchievementRecord& record : hub::achievementRecords()) {
+        achievements.push_back({record.idOn(platform), record.name, record.emblem});
+    }
+    return achievements;
+}
+
 } // namespace
 
 Game::Game(Engine& engine, GameOptions options) {
@@ -43,6 +53,8 @@ Game::Game(Engine& engine, GameOptions options) {
 
     network().offline = !options.online;
     network().probeAddress = setup.settings.probeAddress;
+    const Ref<OverlayViews> views = make<OverlayViews>();
+    setup.gameServices = make<LocalGameServices>(views, achievementsOn(setup.settings.PLATFORM));
     setup.webAnalytics = make<HttpWebAnalytics>(setup.settings.analyticsHost);
     setup.usageAnalytics = make<HttpUsageAnalytics>(setup.settings.analyticsHost);
 

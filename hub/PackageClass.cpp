@@ -2,6 +2,7 @@
 
 #include "hub/Device.hpp"
 #include "hub/HubFiles.hpp"
+#include "hub/achievement/AchievementManager.hpp"
 #include "hub/analytics/EventTracker.hpp"
 #include "hub/screens/VolumeControl_Main.hpp"
 #include "runtime/Engine.hpp"
@@ -54,6 +55,10 @@ void PackageClass::init() {
     isPhone = util::isPhone(context().device());
     requests.listen();
 
+    AchievementManager& achievements = AchievementManager::getInstance();
+    achievements.configure(*this, setup_.gameServices, settings().gameServicesClientId);
+    achievements.init(settings().PLATFORM);
+
     EventTracker::configure(settings(), setup_.webAnalytics, setup_.usageAnalytics);
     EventTracker::init("android");
 }
@@ -68,7 +73,11 @@ void PackageClass::logEvent(const std::string& type, const EventProperties& prop
     }
 }
 
-void PackageClass::unlockAchievement(const std::string& /*ach*/) {}
+void PackageClass::unlockAchievement(const std::string& ach) {
+    if (const AchievementRecord* record = findAchievement(ach)) {
+        AchievementManager::getInstance().unlock(*record);
+    }
+}
 
 std::string PackageClass::getLang() const {
     return languageOf(context().device());

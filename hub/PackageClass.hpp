@@ -15,6 +15,7 @@
 #include "hub/screens/RatePopup.hpp"
 #include "hub/store/ChapterStore.hpp"
 #include "runtime/services/Analytics.hpp"
+#include "runtime/services/GameServices.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
 namespace tv::hub {
@@ -27,6 +28,7 @@ struct HubSetup {
     // Holds the modules of the built-in chapters.
     std::string modulesFolder;
 
+    Ref<GameServices> gameServices;
     Ref<WebAnalytics> webAnalytics;
     Ref<UsageAnalytics> usageAnalytics;
 };

@@ -2,6 +2,7 @@
 
 #include "contract/Events.hpp"
 #include "hub/PackageClass.hpp"
+#include "hub/achievement/AchievementManager.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/net/Url.hpp"
 
@@ -23,6 +24,8 @@ void StageRequests::listen() {
         }
     });
     stage.on(rateUs, this, &StageRequests::onRateUsClick);
+    stage.on(feedback, this, &StageRequests::onAchievement);
+    stage.on(achievements, this, &StageRequests::onAchievement);
     stage.on(chapterCompleted, this, &StageRequests::onChapterCompleted);
 }
 
@@ -34,6 +37,13 @@ void StageRequests::onMoreGamesClick() {
 void StageRequests::onRateUsClick() {
     if (hub_.connectivity.requireOnline()) {
         hub_.rateApp("Rate Us");
+    }
+}
+
+void StageRequests::onAchievement() {
+    if (hub_.connectivity.requireOnline()) {
+        AchievementManager::getInstance().showAchievement();
+        hub_.logEvent("Achievements");
     }
 }
 

@@ -12,6 +12,8 @@ public:
     explicit StageRequests(PackageClass& hub) : hub_(hub) {}
 
     void listen();
+    // Opens the achievements screen.
+    void onAchievement();
 
 private:
     void onMoreGamesClick();

@@ -30,6 +30,9 @@ void ChapterGrid::addButtonEvents() {
     left.x = hub_.appRect.left() + arrowInset;
     right.on(event::click, this, [this] { turnPage(1); });
     left.on(event::click, this, [this] { turnPage(-1); });
+    levelSelect()
+        .child("gameCenter_btn")
+        .on(event::click, &hub_.requests, &StageRequests::onAchievement);
 }
 
 void ChapterGrid::updatePage() {
