@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/timeline/ChapterDocument.hpp"
+
+namespace tv::dozelip {
+
+class GameStage;
+
+// The module's root. After its loading frame it only ever holds the game clip, and now and then
+// the level select above it.
+class DocumentClass_DZL : public kit::ChapterDocument {
+public:
+    DocumentClass_DZL();
+
+    static void bindClips(ClipLibrary& library);
+
+private:
+    void onGameScreen();
+    // Null while the module loads.
+    GameStage* game_mc() const;
+
+    void startLevel(int levelNum) override;
+    void pauseGame() override;
+    void resumeGame() override;
+    Ref<kit::ORVLevelSelect> makeLevelSelect(const ClipSource& source) override;
+};
+
+inline DocumentClass_DZL& document() {
+    return kit::ChapterRoot::getInstance<DocumentClass_DZL>();
+}
+
+} // namespace tv::dozelip

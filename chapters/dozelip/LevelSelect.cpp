@@ -1,0 +1,33 @@
+#include "chapters/dozelip/LevelSelect.hpp"
+
+#include "kit/progress/Stars.hpp"
+#include "kit/timeline/ButtonLooks.hpp"
+#include "kit/timeline/ChapterDocument.hpp"
+#include "runtime/text/TextField.hpp"
+
+namespace tv::dozelip {
+
+void LevelSelect::init() {
+    constexpr int starsPerLevel = 3;
+    const kit::GameObj& record = document().gameObj();
+    const int slots = record._levelScore.size();
+    int halfStars = 0;
+    long long totalScore = 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        const int score = record._levelScore[slot].asInt();
+        halfStars += kit::starValue(score, record._bestScore[slot].asNumber());
+        totalScore += score;
+    }
+    const std::string tally = std::to_string(halfStars / 2) + (halfStars % 2 != 0 ? ".5" : "");
+    text("star_txt").setText(tally + "/" + std::to_string(slots * starsPerLevel));
+    text("totalScore_txt").setText(totalScore);
+    ORVLevelSelect::init();
+}
+
+void LevelSelect::dressTile(const kit::LevelData& tile) {
+    if (tile.isUnlocked) {
+        kit::lightUnderPointer(tile.clip);
+    }
+}
+
+} // namespace tv::dozelip

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/timeline/ORVLevelSelect.hpp"
+
+namespace tv::dozelip {
+
+// The kit's level select, with the tally of stars and the total score.
+class LevelSelect : public kit::ORVLevelSelect {
+public:
+    using ORVLevelSelect::ORVLevelSelect;
+
+    void init() override;
+
+private:
+    void dressTile(const kit::LevelData& tile) override;
+};
+
+} // namespace tv::dozelip
