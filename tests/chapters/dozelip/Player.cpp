@@ -1,4 +1,4 @@
-#include "tests/chapters/dozelip/Player.hpp"
+#include "Player.hpp"
 
 namespace tv::dozelip {
 namespace {

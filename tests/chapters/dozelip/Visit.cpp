@@ -1,4 +1,4 @@
-#include "tests/chapters/dozelip/Visit.hpp"
+#include "Visit.hpp"
 
 #include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
@@ -12,11 +12,11 @@ SavedGame::SavedGame(int unlocked, const std::string& bestTime) {
     }
     const Value store = Value::record(
         {{"previouslyViewed", true}, {"levelCompleted", flags}, {"_bestTIME", bestTime}});
-    test::writeFile(storePath(), store.toJson());
+    test::putFile(storePath(), store.toJson());
 }
 
 std::string SavedGame::stored(std::string_view key) const {
-    return Value::parseJson(test::readFile(storePath())).value()[key].toJson();
+    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
 }
 
 std::string SavedGame::storePath() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/chapters/dozelip/Player.hpp"
+#include "Player.hpp"
 
 #include <gtest/gtest.h>
 
