@@ -26,7 +26,8 @@ std::string SavedGame::storePath() const {
 Visit::Visit(const SavedGame& saved, int seed, const std::string& language)
     : Driver({.dataFolder = saved.folder(),
               .seed = static_cast<std::uint64_t>(seed),
-              .language = language}) {
+              .language = language,
+              .offersAlerts = false}) {
     constexpr int gridPosition = 2;
     openChapter(gridPosition);
     until("playBtn");
