@@ -26,8 +26,7 @@ std::string SavedGame::storePath() const {
 Visit::Visit(const SavedGame& saved, int seed, const std::string& language)
     : Driver({.dataFolder = saved.folder(),
               .seed = static_cast<std::uint64_t>(seed),
-              .language = language,
-              .offersAlerts = false}) {
+              .language = language}) {
     constexpr int gridPosition = 2;
     openChapter(gridPosition);
     until("playBtn");

@@ -80,10 +80,11 @@ TEST(TimedEvent, AMissLosesTheLevelInTheHouseAtOnceAndElsewhereUnderEverybodysEy
         Visit visit(saved);
         awaitEvent(visit, level);
         // The countdown holds while the app is away.
+        const std::string seconds = visit.textOf("hurrySecondsTxt");
         visit.background();
         visit.wait(30000);
         visit.foreground();
-        EXPECT_EQ(visit.textOf("hurrySecondsTxt"), "20");
+        EXPECT_EQ(visit.textOf("hurrySecondsTxt"), seconds);
         visit.wait(20100);
         if (level > 1) {
             visit.ticksUntil([&] { return visit.labelOf("coupleMc") == "CAUGHT_ANIM"; });

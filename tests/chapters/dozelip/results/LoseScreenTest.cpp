@@ -46,6 +46,7 @@ TEST(LoseScreen, TimeRunsOutASecondAfterZeroWithNoSecondEvent) {
     visit.forgetEvents();
     for (const char* button : {"mail_share", "rate_us_btn", "more_games_btn"}) {
         visit.tap(button);
+        visit.answer(1); // The hub is offline, and says so.
     }
     visit.tap("levelSelect_bt");
     EXPECT_EQ(visit.take("stage"), (Lines{"ACHIEVEMENTS", "RATEUS", "SHOWMOREGAMES",
