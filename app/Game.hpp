@@ -2,12 +2,17 @@
 
 #include "runtime/core/Object.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tv {
 
 class Engine;
+
+namespace backend {
+class BackEnd;
+}
 
 namespace hub {
 class PackageClass;
@@ -20,7 +25,7 @@ struct GameOptions {
     std::string filesFolder;
     // Holds the built-in chapters' modules. Empty is ../lib/tuvalyn/chapters beside the program.
     std::string modulesFolder;
-    // When false, no request leaves the app.
+    // When false, no request leaves the app, and the bundled back end is not started.
     bool online = false;
     // The reason and the arguments that the app was invoked with, if any.
     std::vector<std::string> invocation;
@@ -39,6 +44,7 @@ public:
     hub::PackageClass& hub() const;
 
 private:
+    std::unique_ptr<backend::BackEnd> backEnd_;
     Ref<hub::PackageClass> hub_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "contract/Events.hpp"
 #include "hub/PackageClass.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 #include "runtime/display/Stage.hpp"
 
 namespace tv::hub {
@@ -19,6 +20,7 @@ void DeviceKeys::handleKeys(Event& keyDown) {
             break;
         case Screen::Intro:
             hub_.exitPopup.toggle();
+            ORVAdHelper::getInstance().hideBanner();
             break;
         case Screen::Grid:
             backOnGrid();
@@ -31,8 +33,13 @@ void DeviceKeys::handleKeys(Event& keyDown) {
 }
 
 void DeviceKeys::backOnGrid() {
-    if (hub_.ratePopup.isShown()) {
+    ORVAdHelper::getInstance().hideBanner();
+    if (MovieClip* form = hub_.grid.shownFeedbackForm()) {
+        form->removeFromParent();
+    } else if (hub_.ratePopup.isShown()) {
         hub_.ratePopup.hidePopup();
+    } else if (DownloadNowPopup* download = hub_.downloads.shownPopup()) {
+        download->onBackButton();
     } else {
         hub_.intro.gotoIntro();
     }

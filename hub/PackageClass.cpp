@@ -3,7 +3,10 @@
 #include "hub/Device.hpp"
 #include "hub/HubFiles.hpp"
 #include "hub/achievement/AchievementManager.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 #include "hub/analytics/EventTracker.hpp"
+#include "hub/push/AndroidPNSHelper.hpp"
+#include "hub/push/ApplePNSHelper.hpp"
 #include "hub/screens/VolumeControl_Main.hpp"
 #include "runtime/Engine.hpp"
 #include "runtime/audio/Sound.hpp"
@@ -43,9 +46,11 @@ void PackageClass::init() {
     stop();
     store.setUp(loadCatalogue(setup_.filesFolder));
     setTimeout(splashMs, &intro, &IntroPage::gotoIntro);
+    texts.on(event::complete, &downloads, &DownloadGate::makePopup);
     texts.request(setup_.filesFolder, getLang());
     MODEL = modelOf(context().device());
     connectivity.checkNetConnection();
+    startPush();
 
     EventDispatcher& application = engine().application();
     application.on(event::networkChange, &connectivity, &Connectivity::checkNetConnection);
@@ -54,6 +59,7 @@ void PackageClass::init() {
     application.on(event::deactivate, this, &PackageClass::handleDeactivate);
     isPhone = util::isPhone(context().device());
     requests.listen();
+    startAdvertising();
 
     AchievementManager& achievements = AchievementManager::getInstance();
     achievements.configure(*this, setup_.gameServices, settings().gameServicesClientId);
@@ -61,6 +67,33 @@ void PackageClass::init() {
 
     EventTracker::configure(settings(), setup_.webAnalytics, setup_.usageAnalytics);
     EventTracker::init("android");
+}
+
+void PackageClass::startPush() {
+    const PackageConstants& app = settings();
+    const auto start = [&app](PNSHelper& helper) {
+        helper.initPNS(app._orvGamePNSId, app._gameVersion, app.gameAPNSEnvironment);
+    };
+    if (app.PLATFORM == "android") {
+        AndroidPNSHelper& helper = AndroidPNSHelper::getInstance();
+        helper.configure(setup_.pushClient, app.androidPushHost, app.pushSenderId);
+        start(helper);
+    } else if (app.PLATFORM == "ios") {
+        ApplePNSHelper& helper = ApplePNSHelper::getInstance();
+        helper.configure(setup_.remoteNotifications, app.applePushHost);
+        start(helper);
+    }
+}
+
+void PackageClass::startAdvertising() {
+    const DeviceInfo& device = context().device();
+    ORVAdHelper& ads = ORVAdHelper::getInstance();
+    ads.configure(settings(), setup_.adNetwork);
+    ads.initAdHelper(connectivity.netConnectionAvailable(), settings().freqURL(),
+                     device.screenWidth, device.screenHeight, isPhone);
+    connectivity.on(event::complete, this, [this, &ads] {
+        ads.onConnectionChange(connectivity.netConnectionAvailable());
+    });
 }
 
 void PackageClass::logEvent(const std::string& type) {

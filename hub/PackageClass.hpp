@@ -8,14 +8,18 @@
 #include "hub/Localization.hpp"
 #include "hub/PackageConstants.hpp"
 #include "hub/StageRequests.hpp"
+#include "hub/ads/Sticker.hpp"
 #include "hub/host/ChapterHost.hpp"
+#include "hub/host/DownloadGate.hpp"
 #include "hub/screens/ChapterGrid.hpp"
 #include "hub/screens/ExitPopup.hpp"
 #include "hub/screens/IntroPage.hpp"
 #include "hub/screens/RatePopup.hpp"
 #include "hub/store/ChapterStore.hpp"
+#include "runtime/services/Advertising.hpp"
 #include "runtime/services/Analytics.hpp"
 #include "runtime/services/GameServices.hpp"
+#include "runtime/services/Push.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
 namespace tv::hub {
@@ -28,7 +32,10 @@ struct HubSetup {
     // Holds the modules of the built-in chapters.
     std::string modulesFolder;
 
+    Ref<AdNetwork> adNetwork;
     Ref<GameServices> gameServices;
+    Ref<PushClient> pushClient;
+    Ref<RemoteNotifications> remoteNotifications;
     Ref<WebAnalytics> webAnalytics;
     Ref<UsageAnalytics> usageAnalytics;
 };
@@ -79,9 +86,13 @@ public:
     RatePopup ratePopup{*this};
     ExitPopup exitPopup{*this};
     ChapterHost host{*this};
+    DownloadGate downloads{*this};
+    Sticker sticker{*this};
 
 private:
     void init();
+    void startPush();
+    void startAdvertising();
     void handleActivate();
     void handleDeactivate();
 

@@ -3,6 +3,7 @@
 #include "contract/Events.hpp"
 #include "hub/PackageClass.hpp"
 #include "hub/achievement/AchievementManager.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/net/Url.hpp"
 
@@ -17,6 +18,7 @@ void StageRequests::listen() {
           chapterCompleted, rateApp, hideMiniBanner}) {
         stage.on(type, this, [](Event& request) { context().trace("stage", request.type); });
     }
+    listenForAdvertising();
     stage.on(showMoreGames, this, [this](Event& request) {
         if (hub_.connectivity.requireOnline()) {
             onMoreGamesClick();
@@ -27,6 +29,22 @@ void StageRequests::listen() {
     stage.on(feedback, this, &StageRequests::onAchievement);
     stage.on(achievements, this, &StageRequests::onAchievement);
     stage.on(chapterCompleted, this, &StageRequests::onChapterCompleted);
+}
+
+void StageRequests::listenForAdvertising() {
+    using namespace stageEvent;
+    Stage& stage = mainStage();
+    ORVAdHelper& ads = ORVAdHelper::getInstance();
+    for (const std::string_view type : {showTopBanner, showTopMiniBanner}) {
+        stage.on(type, this, [&ads] { ads.showBanner(true, ORVAdHelper::ALIGN_TOP); });
+    }
+    for (const std::string_view type : {showBottomBanner, showBottomMiniBanner}) {
+        stage.on(type, this, [&ads] { ads.showBanner(true, ORVAdHelper::ALIGN_BOTTOM); });
+    }
+    stage.on(hideBanner, &ads, &ORVAdHelper::hideBanner);
+    stage.on(checkInterstitial, &ads, &ORVAdHelper::showInterStitial);
+    stage.on(hideYoYo, &hub_.sticker, &Sticker::hideYoYo);
+    stage.on(showYoYo, &hub_.sticker, &Sticker::showYoYo);
 }
 
 void StageRequests::onMoreGamesClick() {

@@ -16,6 +16,7 @@ public:
     void onAchievement();
 
 private:
+    void listenForAdvertising();
     void onMoreGamesClick();
     void onRateUsClick();
     void onChapterCompleted();

@@ -3,18 +3,11 @@
 #include "contract/ChapterModule.hpp"
 #include "contract/Events.hpp"
 #include "hub/PackageClass.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 #include "runtime/audio/Sound.hpp"
 #include "runtime/display/Stage.hpp"
 
-#include <map>
-
 namespace tv::hub {
-namespace {
-
-// Between the hub's buttons and the edges of the screen.
-constexpr double edgeGap = 5;
-
-} // namespace
 
 void ChapterHost::loadGame(int position) {
     const std::optional<ChapterRecord> record = hub_.store.at(position);
@@ -25,24 +18,21 @@ void ChapterHost::loadGame(int position) {
     if (hub_.store.isLocked(*record)) {
         hub_.ratePopup.showPopUp();
     } else if (record->downloadable() && !record->downloaded()) {
-        askForDownload();
+        hub_.downloads.download(*record, position);
     } else {
         open(*record);
     }
 }
 
-void ChapterHost::askForDownload() {
-    if (hub_.connectivity.netConnectionAvailable()) {
-        return;
-    }
-    const std::map<int, std::string> codes{{15, "VZ"}, {16, "WJ"}, {17, "XK"}};
-    if (codes.contains(levelNum_)) {
-        hub_.logEvent("No Internet - " + codes.at(levelNum_));
-    }
-    HubAlerts::showMessage(hub_.texts.textOr("BI", "Please connect to download this chapter."));
-}
-
 void ChapterHost::open(const ChapterRecord& record) {
+    std::optional<std::string> downloaded;
+    if (record.downloadable()) {
+        downloaded = hub_.downloads.moduleOf(record);
+        if (!downloaded) {
+            return;
+        }
+    }
+    ORVAdHelper::getInstance().hideBanner();
     hub_.show(Screen::Game);
     placeButtons(record);
     unload();
@@ -50,16 +40,19 @@ void ChapterHost::open(const ChapterRecord& record) {
     hub_.logEvent(record.oflurry());
     loader_->on(event::complete, this, &ChapterHost::addChapter);
     loader_->on(event::failure, this, &ChapterHost::showFailure);
-    if (record.downloadable() || !isPlainFileName(record.path())) {
+    if (downloaded) {
+        loader_->loadBytes(std::move(*downloaded), record.path());
+    } else if (isPlainFileName(record.path())) {
+        loader_->load(hub_.setup().modulesFolder + "/" + record.path() + "?" +
+                      std::to_string(static_cast<long long>(now())));
+    } else {
         showFailure();
-        return;
     }
-    loader_->load(hub_.setup().modulesFolder + "/" + record.path() + "?" +
-                  std::to_string(static_cast<long long>(now())));
 }
 
 void ChapterHost::onGameScreen() {
     hub_.child("btnHome").on(event::click, this, &ChapterHost::closeGame);
+    hub_.sticker.initYoYo();
 }
 
 void ChapterHost::placeButtons(const ChapterRecord& record) {
@@ -112,10 +105,12 @@ void ChapterHost::stay() {
 
 void ChapterHost::leave() {
     dismissQuestion();
+    ORVAdHelper::getInstance().hideBanner();
     tell(lifeCycle::closed);
     stopAllSounds();
     unload();
     hub_.grid.show();
+    ORVAdHelper::getInstance().showInterStitial();
 }
 
 void ChapterHost::dismissQuestion() {

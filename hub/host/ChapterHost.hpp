@@ -11,6 +11,9 @@ class PackageClass;
 // Turns a tap on the grid into a running chapter, and back. It holds one module at most.
 class ChapterHost : public Object {
 public:
+    // Between the hub's own things and the edges of the screen.
+    static constexpr double edgeGap = 5;
+
     explicit ChapterHost(PackageClass& hub) : hub_(hub) {}
 
     // Opens the chapter at a grid position, unless it is locked or has yet to be downloaded.
@@ -26,7 +29,6 @@ public:
     void onForeground();
 
 private:
-    void askForDownload();
     void open(const ChapterRecord& record);
     void placeButtons(const ChapterRecord& record);
     void addChapter();

@@ -1,6 +1,9 @@
 #include "hub/screens/ChapterGrid.hpp"
 
 #include "hub/PackageClass.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
+#include "hub/popups/ChapterFeedBack.hpp"
+#include "runtime/display/Stage.hpp"
 
 #include <algorithm>
 
@@ -30,6 +33,7 @@ void ChapterGrid::addButtonEvents() {
     left.x = hub_.appRect.left() + arrowInset;
     right.on(event::click, this, [this] { turnPage(1); });
     left.on(event::click, this, [this] { turnPage(-1); });
+    levelSelect().child("suggetions_btn").on(event::click, this, &ChapterGrid::onSuggetionsClick);
     levelSelect()
         .child("gameCenter_btn")
         .on(event::click, &hub_.requests, &StageRequests::onAchievement);
@@ -83,7 +87,30 @@ void ChapterGrid::addChapterTile(int slot, int position, const ChapterRecord& re
 
 void ChapterGrid::showCrossPromotion() {
     for (int i = 0; i < std::ssize(alsoPlayPos); ++i) {
-        addTile("framedTile", "AlsoPlay_" + std::to_string(i), i, alsoPlayPos[i] + alsoPlayDrop);
+        const PromotionEntry* entry = ORVAdHelper::getInstance().getAlsoPlay(i);
+        const bool isRemote = entry != nullptr && hub_.connectivity.netConnectionAvailable();
+        MovieClip& tile = addTile("framedTile", isRemote ? "" : "AlsoPlay_" + std::to_string(i), i,
+                                  alsoPlayPos[i] + alsoPlayDrop);
+        tile.on(event::click, this, [this, i] { onCrossPromotion(i); });
+        if (isRemote) {
+            tile.child<Sprite>("picture").addChild(entry->loader);
+        }
+    }
+}
+
+void ChapterGrid::onCrossPromotion(int index) {
+    const PromotionEntry* entry = ORVAdHelper::getInstance().getAlsoPlay(index);
+    if (hub_.connectivity.requireOnline() && entry != nullptr) {
+        openUrl(entry->click_url);
+        hub_.logEvent("Also Play " + std::to_string(index + 1), {{"Property", entry->image_url}});
+    }
+}
+
+void ChapterGrid::onSuggetionsClick() {
+    if (hub_.connectivity.requireOnline()) {
+        const Ref<MovieClip> form = make<ChapterFeedBack>(hub_.texts.packageText());
+        form->name = "FeedBackMc";
+        FeedBackMc = mainStage().addChild(form);
     }
 }
 

@@ -20,16 +20,21 @@ public:
     // Draws the page anew from the store.
     void updatePage();
     void addButtonEvents();
+    // Null unless it is on the screen.
+    MovieClip* shownFeedbackForm() const { return FeedBackMc.live(); }
 
 private:
     MovieClip& levelSelect() const;
     void turnPage(int step);
     void addChapterTile(int slot, int position, const ChapterRecord& record);
     void showCrossPromotion();
+    void onCrossPromotion(int index);
+    void onSuggetionsClick();
     MovieClip& addTile(std::string_view clip, const std::string& picture, int number, Point place);
 
     PackageClass& hub_;
     int currentPage_ = 0;
+    Weak<MovieClip> FeedBackMc;
 };
 
 } // namespace tv::hub

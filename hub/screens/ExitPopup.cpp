@@ -1,6 +1,7 @@
 #include "hub/screens/ExitPopup.hpp"
 
 #include "hub/PackageClass.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 #include "runtime/Engine.hpp"
 #include "runtime/net/Url.hpp"
 
@@ -18,6 +19,9 @@ void ExitPopup::addGameExitPopup() {
     gameExit_ = makeClip("exitPopup");
     gameExit_->name = "gameExit";
     hub_.addChild(gameExit_);
+    if (hub_.connectivity.netConnectionAvailable()) {
+        ORVAdHelper::getInstance().showExitBanner();
+    }
     gameExit_->child("game_promo").on(event::click, this, &ExitPopup::gameOnExit);
     gameExit_->child("yes_exit").on(event::click, this, &ExitPopup::yesExitFromGame);
     gameExit_->child("no_exit").on(event::click, this, &ExitPopup::removeExitFromGame);
@@ -26,6 +30,7 @@ void ExitPopup::addGameExitPopup() {
 void ExitPopup::removeExitFromGame() {
     gameExit_->removeFromParent();
     gameExit_ = nullptr;
+    ORVAdHelper::getInstance().hideExitBanner();
 }
 
 void ExitPopup::gameOnExit() {
@@ -35,6 +40,7 @@ void ExitPopup::gameOnExit() {
 }
 
 void ExitPopup::yesExitFromGame() {
+    ORVAdHelper::getInstance().hideExitBanner();
     engine().quit();
 }
 

@@ -1,6 +1,7 @@
 #include "hub/screens/IntroPage.hpp"
 
 #include "hub/PackageClass.hpp"
+#include "hub/ads/ORVAdHelper.hpp"
 
 namespace tv::hub {
 
@@ -12,6 +13,7 @@ void IntroPage::gotoIntro() {
 void IntroPage::onPlayBtnClick() {
     hub_.calculateAppEdges();
     hub_.logEvent("Start Game");
+    ORVAdHelper::getInstance().hideBanner();
     hub_.grid.show();
 }
 

@@ -15,6 +15,11 @@ Network::Network(Scope& scope) : Object(scope), timer_(pollMs, 0, scope) {
 
 Network::~Network() = default;
 
+std::string Network::resolve(const std::string& url) const {
+    const bool isAliased = !alias.origin.empty() && (url + "/").starts_with(alias.origin + "/");
+    return isAliased ? alias.target + url.substr(alias.origin.size()) : url;
+}
+
 void Network::start(HttpRequest& request) {
     Transfer& transfer = *request.transfer_;
     if (offline) {

@@ -19,11 +19,18 @@ public:
     bool offline = false;
     // What a ConnectivityMonitor asks unless it is told otherwise.
     std::string probeAddress;
+    // An origin that stands for another one, which may differ from run to run.
+    struct Alias {
+        std::string origin;
+        std::string target;
+    } alias;
     // On a virtual clock a poll waits this much real time for the requests in flight, so that
     // every reply arrives within pollMs, in the order of asking. A request that outlasts the wait
     // is not waited for again. With 0, a test can watch a request while it runs.
     int replyWaitMs = 5000;
 
+    // Where an address really leads, for requests and for the browser.
+    std::string resolve(const std::string& url) const;
     bool isIdle() const { return requests_.empty(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "runtime/net/Url.hpp"
 
 #include "runtime/core/Context.hpp"
+#include "runtime/net/Network.hpp"
 
 #include <curl/curl.h>
 
@@ -62,7 +63,7 @@ bool openUrl(const std::string& url) {
         return false;
     }
     context().trace("open", url);
-    context().platform().openUrl(url);
+    context().platform().openUrl(network().resolve(url));
     return true;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/net/HttpRequest.hpp"
+#include "runtime/time/Timer.hpp"
+
+namespace tv {
+
+// An advert of ours. Its pictures are clips of the app's library.
+struct HouseAdvert {
+    std::string clipId;
+    std::string clickUrl;
+};
+
+// Asks "<host>/adverts" which of our chapters an advertising unit shows next, and sends
+// advertEvent::loaded or failedToLoad. Each failure in a row is reported later than the one
+// before, since whoever hears of it may ask again at once.
+class AdvertFeed : public EventDispatcher {
+public:
+    static constexpr double firstDelayMs = 1000;
+    static constexpr double longestDelayMs = 64'000;
+
+    // The advert for chapter n is the clip "<format>_<n>".
+    AdvertFeed(std::string host, std::string unitId, std::string format);
+
+    // Joins a load that is under way.
+    void load();
+    // The one loaded last.
+    const HouseAdvert& advert() const { return advert_; }
+
+private:
+    void onReply(Event& reply);
+    void onFailure();
+
+    std::string host_;
+    std::string unitId_;
+    std::string format_;
+    int turn_ = 0;
+    bool loading_ = false;
+    double delayMs_ = firstDelayMs;
+    HouseAdvert advert_;
+};
+
+} // namespace tv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A signed module is the module's bytes followed by an Ed25519 signature, which covers them and
+// the file's name. Keys are written in hexadecimal.
+namespace tv::signature {
+
+struct KeyPair {
+    std::string publicKey;
+    std::string privateKey;
+};
+
+KeyPair makeKeyPair();
+
+// Throws std::runtime_error for a malformed key.
+std::string sign(std::string_view module, std::string_view fileName, std::string_view privateKey);
+
+// The module inside a signed file, if the holder of the key has signed it under this very name.
+std::optional<std::string> verifiedModule(std::string_view file, std::string_view fileName,
+                                          std::string_view publicKey);
+
+} // namespace tv::signature
