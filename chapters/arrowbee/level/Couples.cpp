@@ -10,7 +10,8 @@ Couples::Couples(Sprite& scene, const LevelSetup& setup) {
         for (const int number : {2 * k - 1, 2 * k}) {
             DisplayObject& partner = scene.child("c" + std::to_string(number));
             partner.handCursor = true;
-            partner.on(event::click, this, [this, name = partner.name] { tapSignal.dispatch(name); });
+            partner.on(event::click, this,
+                       [this, name = partner.name] { tapSignal.dispatch(name); });
             couple.partners.emplace_back(partner);
         }
     }

@@ -31,7 +31,8 @@ Layer& addLayer(Sprite& level, const char* name) {
 
 Traces::Traces(Sprite& level)
     : preview_(addLayer<Shape>(level, "preview")), trail_(addLayer<Shape>(level, "preview2")),
-      emitter_(addLayer<Sprite>(level, "container"), [] { return makeClip("AWB_Heart"); }, hearts) {
+      emitter_(
+          addLayer<Sprite>(level, "container"), [] { return makeClip("AWB_Heart"); }, hearts) {
     preview_.visible = trail_.visible = false;
     emitter_.active = true;
 }
