@@ -6,7 +6,7 @@ namespace tv::arrowbee {
 namespace {
 
 // How much of the aim the body takes back, so that it only leans while the bow turns.
-constexpr double uprightness = 0.75;
+constexpr double uprightness = 0.6;
 
 } // namespace
 
