@@ -1,0 +1,122 @@
+#include "chapters/dorkbolt/games/PushAway.hpp"
+
+#include "chapters/dorkbolt/shell/Document.hpp"
+#include "runtime/Runtime.hpp"
+
+namespace tv::dorkbolt {
+namespace {
+
+constexpr double creepSpeed = 1;
+constexpr double approachZone = 400;
+constexpr double contactDistance = 10;
+constexpr double drainStep = 0.08;
+constexpr double fullBar = 5.2;
+constexpr double barSeconds = 0.25;
+constexpr int contactFrame = 100;
+constexpr int smoochFrame = 8;
+constexpr double msAfterPushAway = 200;
+constexpr double msAfterContact = 1000;
+
+} // namespace
+
+void PushAway::init(const PushRules& rules, int creepKind) {
+    rules_ = rules;
+    moving_ = false;
+    gotoAndStop(2);
+    clip("geek_mc").gotoAndStop(creepKind);
+    child("geek_Tuto").visible = ++DKB_DocumentClass::tutorialCounter == 1;
+    child("hearts_fly").visible = false;
+    child("line_mc").x = rules_.lineX;
+    showNearness(1);
+    if (showsCard()) {
+        creepAnimation().gotoAndStop(1);
+    }
+    mainStage().on(event::press, this, &PushAway::onDown);
+    mainStage().on(event::release, this, &PushAway::onUp);
+    on(event::enterFrame, this, &PushAway::geekEvenEnterFrame);
+}
+
+void PushAway::geekEvenEnterFrame() {
+    if (showsCard()) {
+        return;
+    }
+    DisplayObject& creep = child("geek_mc");
+    creep.x -= creepSpeed;
+    const double distance = creep.x - player().x;
+    if (distance < approachZone && !moving_) {
+        showNearness(contactFrame - static_cast<int>(std::round(distance)));
+        if (fill().scaleX >= 0) {
+            moveBar(-drainStep);
+        }
+    }
+    if (distance < contactDistance) {
+        makeContact();
+    } else if (fill().scaleX >= fullBar) {
+        pushAway();
+    }
+}
+
+void PushAway::onDown() {
+    if (moving_ || showsCard()) {
+        return;
+    }
+    moving_ = true;
+    child("geek_mc").x += rules_.movespeed;
+    showNearness(player().currentFrame() - 1);
+    moveBar(rules_.barSpeed);
+    clip("shove").gotoAndPlay(1);
+}
+
+void PushAway::onUp() {
+    if (showsCard()) {
+        child("geek_Tuto").visible = false;
+        creepAnimation().play();
+    }
+    moving_ = false;
+}
+
+void PushAway::showNearness(int frame) {
+    player().gotoAndStop(frame);
+    face().gotoAndStop(frame);
+}
+
+// This replaces the running tween, so while he is near, a short tap earns only part of its gain.
+void PushAway::moveBar(double by) {
+    tween(fill(), barSeconds).scaleX(fill().scaleX + by);
+}
+
+void PushAway::makeContact() {
+    showNearness(contactFrame);
+    creepAnimation().on(event::enterFrame, this, &PushAway::watchForKiss);
+    closeAfter(msAfterContact);
+}
+
+void PushAway::watchForKiss() {
+    MovieClip& creep = creepAnimation();
+    if (creep.currentFrame() == smoochFrame) {
+        creep.stop();
+        creep.off(event::enterFrame, this);
+        MovieClip& hearts = clip("hearts_fly");
+        hearts.visible = true;
+        hearts.gotoAndPlay(1);
+    }
+}
+
+void PushAway::pushAway() {
+    face().gotoAndStop(1);
+    creepAnimation().stop();
+    killTweensOf(fill());
+    closeAfter(msAfterPushAway);
+}
+
+void PushAway::closeAfter(double ms) {
+    off(event::enterFrame, this);
+    mainStage().off(event::press, this);
+    mainStage().off(event::release, this);
+    setTimeout(ms, this, [this] {
+        gotoAndStop(1);
+        dispatchEvent(event::complete);
+    });
+}
+
+} // namespace tv::dorkbolt
