@@ -25,8 +25,8 @@ TEST(PushAway, FiveTapsASecondPushHimAwayInEveryLevel) {
                 visit.wait(heldMs);
                 visit.release();
                 visit.waitFor([&] {
-                    const DisplayObject* shown = visit.find("geekBar");
-                    bar = shown != nullptr ? shown->asSprite()->child("scale_mc").scaleX : bar;
+                    const DisplayObject* fill = visit.find("geekBar.scale_mc");
+                    bar = fill != nullptr ? fill->scaleX : bar;
                     return false;
                 }, 200 - heldMs);
             }
