@@ -170,6 +170,7 @@ void Runner::bump(Creep& creep) {
     bumped_ = creep;
     if (std::exchange(DKB_DocumentClass::firstgeek, false)) {
         child("geekpanel_mc").y = stageHeight / 2;
+        popIn(child("geekpanel_mc"));
         gamepos_ = true;
         tutorial_->allowSwipes();
     } else if (!gamepos_) {

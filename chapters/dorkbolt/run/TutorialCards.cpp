@@ -1,13 +1,16 @@
 #include "chapters/dorkbolt/run/TutorialCards.hpp"
 
-#include "runtime/display/Stage.hpp"
+#include "runtime/Runtime.hpp"
 
 namespace tv::dorkbolt {
 
 TutorialCards::TutorialCards(MovieClip& cards, int firstCard)
     : cards_(cards), tutorialShown_(firstCard == static_cast<int>(Card::Goal)) {
     cards_.gotoAndStop(firstCard);
-    cards_.visible = firstCard != 0;
+    cards_.visible = false;
+    if (firstCard != 0) {
+        popIn(cards_);
+    }
 }
 
 bool TutorialCards::wantsSwipe() const {
@@ -15,9 +18,11 @@ bool TutorialCards::wantsSwipe() const {
 }
 
 void TutorialCards::watch(double creepX) {
-    cards_.visible = (card() == Card::Creep && creepX <= stageWidth / 2) ||
-                     (card() == Card::Swipe && creepX <= stageWidth / 4) ||
-                     (card() == Card::Lives && creepX <= 0);
+    if ((card() == Card::Creep && creepX <= stageWidth / 2) ||
+        (card() == Card::Swipe && creepX <= stageWidth / 4) ||
+        (card() == Card::Lives && creepX <= 0)) {
+        popIn(cards_);
+    }
 }
 
 void TutorialCards::answer() {
@@ -34,6 +39,12 @@ void TutorialCards::answer() {
 
 void TutorialCards::turn() {
     cards_.gotoAndStop(cards_.currentFrame() + 1);
+}
+
+void popIn(DisplayObject& card) {
+    card.visible = true;
+    card.setScale(0.85);
+    tween(card, 0.25).scale(1).ease({Ease::Back, Ease::Out});
 }
 
 } // namespace tv::dorkbolt

@@ -31,4 +31,7 @@ private:
     bool tutorialShown_;
 };
 
+// Shows a card or a panel with a little bounce.
+void popIn(DisplayObject& card);
+
 } // namespace tv::dorkbolt

@@ -32,7 +32,9 @@ kit::DocumentOptions documentOptions() {
                    ._bestScore = Value::repeated(levelCount, 10000)},
         .sound = {.ambient = true},
         .storeSetUp = kit::DocumentOptions::StoreSetUp::ByChapter,
-        .levelSelect = {.eventsOnOpening = {stageEvent::showTopBanner}, .unlocked = {}, .locked = {}},
+        .levelSelect = {.eventsOnOpening = {stageEvent::showTopBanner},
+                        .unlocked = {},
+                        .locked = {}},
         .endScreens = {.eventsOnOpening = {stageEvent::checkInterstitial}},
     };
 }

@@ -12,7 +12,9 @@ public:
     DKB_DocumentClass();
 
     static void bindClips(ClipLibrary& library);
-    static DKB_DocumentClass& getInstance() { return ChapterRoot::getInstance<DKB_DocumentClass>(); }
+    static DKB_DocumentClass& getInstance() {
+        return ChapterRoot::getInstance<DKB_DocumentClass>();
+    }
 
     // True while the hub has paused the chapter. That stops the frames, but no timer.
     static bool pauseGameNew() { return getInstance().isPaused(); }

@@ -19,9 +19,8 @@ int meter(Visit& visit) {
 }
 
 void kissNextBubble(Visit& visit) {
-    ASSERT_TRUE(visit.waitFor([&] {
-        return visit.sees("myHeart") && visit.clip("myHeart").currentFrame() == 10;
-    }));
+    ASSERT_TRUE(visit.waitFor(
+        [&] { return visit.sees("myHeart") && visit.clip("myHeart").currentFrame() == 10; }));
     visit.tap("myHeart");
 }
 
@@ -50,7 +49,8 @@ TEST(KissGame, OnlyARipeBubbleGivesAKissAndBubblesKeepClearOfTheScene) {
     visit.wait(3000);
     for (const int expected : {6, 12, 18, 24, 30, 36, 42, 50}) {
         const int before = meter(visit);
-        visit.waitFor([&] { return visit.sees("myHeart") && visit.clip("myHeart").currentFrame() < 10; });
+        visit.waitFor(
+            [&] { return visit.sees("myHeart") && visit.clip("myHeart").currentFrame() < 10; });
         const DisplayObject& bubble = visit.object("myHeart");
         for (const char* obstacle : {"couple_mc", "kissmeter_mc", "timerMC"}) {
             EXPECT_FALSE(bubble.hitTestBox(visit.object(obstacle))) << obstacle;
@@ -110,7 +110,7 @@ TEST(KissGame, AHubPauseCostsNoSecondAndTimeRunsOutAfterIt) {
     EXPECT_EQ(secondsLeft(visit), 22);
     visit.key(Key::Back);
     visit.wait(60000);
-    visit.answer(2);
+    visit.answer(1); // Stay.
     EXPECT_EQ(secondsLeft(visit), 22);
 
     kissNextBubble(visit);

@@ -24,11 +24,13 @@ TEST(PushAway, FiveTapsASecondPushHimAwayInEveryLevel) {
                 visit.press(anywhere);
                 visit.wait(heldMs);
                 visit.release();
-                visit.waitFor([&] {
-                    const DisplayObject* fill = visit.find("geekBar.scale_mc");
-                    bar = fill != nullptr ? fill->scaleX : bar;
-                    return false;
-                }, 200 - heldMs);
+                visit.waitFor(
+                    [&] {
+                        const DisplayObject* fill = visit.find("geekBar.scale_mc");
+                        bar = fill != nullptr ? fill->scaleX : bar;
+                        return false;
+                    },
+                    200 - heldMs);
             }
             EXPECT_FALSE(visit.sees("geekBar"));
             EXPECT_GE(bar, 5.2);

@@ -69,9 +69,13 @@ TEST(Runner, ASwipeMovesHerOneLaneAtMost) {
         Point place;
         double scale;
     };
-    for (const Case& swipe : {Case{-10, {100, 512}, 0.4}, {-11, {108, 362}, 0.35}, {-80, {108, 362}, 0.35},
-                              {140, {100, 512}, 0.4}, {200, {100, 512}, 0.4}, // Off the play area.
-                              {80, {92, 692}, 0.45}, {80, {92, 692}, 0.45}}) {
+    for (const Case& swipe : {Case{-10, {100, 512}, 0.4},
+                              {-11, {108, 362}, 0.35},
+                              {-80, {108, 362}, 0.35},
+                              {140, {100, 512}, 0.4},
+                              {200, {100, 512}, 0.4}, // Off the play area.
+                              {80, {92, 692}, 0.45},
+                              {80, {92, 692}, 0.45}}) {
         visit.player.swipe(swipe.travel);
         EXPECT_EQ(heroine.position(), swipe.place) << swipe.travel;
         EXPECT_EQ(heroine.scaleX, swipe.scale) << swipe.travel;
@@ -106,8 +110,11 @@ TEST(Runner, ALevelSendsAllItsCreepsAndEachChangesLanesOnceAtMost) {
 
 TEST(Runner, NewCreepsTakeAnEmptierLane) {
     Driver chance;
-    const std::map<LaneLoads, std::set<int>> cases{
-        {{0, 1, 0}, {0}}, {{1, 0, 0}, {1}}, {{1, 2, 0}, {2}}, {{2, 1, 0}, {1, 2}}, {{2, 0, 1}, {1}}};
+    const std::map<LaneLoads, std::set<int>> cases{{{0, 1, 0}, {0}},
+                                                   {{1, 0, 0}, {1}},
+                                                   {{1, 2, 0}, {2}},
+                                                   {{2, 1, 0}, {1, 2}},
+                                                   {{2, 0, 1}, {1}}};
     for (const auto& [loads, expected] : cases) {
         std::set<int> taken;
         for (int draw = 0; draw < 40; ++draw) {

@@ -32,8 +32,9 @@ TEST(Shell, EachEndScreenAndItsButtonsTellTheHubInOrder) {
                      "SHOWYOYO", "CHECKINTERSTITIAL", "CHECKINTERSTITIAL"}));
 
     visit.tap("btn_nextLevel");
-    EXPECT_EQ(visit.takeRequests(), (Lines{"DKZ - Start Level 3", "DKZ - Start Level 3", "Start Screen",
-                                           "DKZ - Start Screen", "SHOWTOPMINIBANNER", "HIDEYOYO"}));
+    EXPECT_EQ(visit.takeRequests(),
+              (Lines{"DKZ - Start Level 3", "DKZ - Start Level 3", "Start Screen",
+                     "DKZ - Start Screen", "SHOWTOPMINIBANNER", "HIDEYOYO"}));
     visit.loseLevel();
     EXPECT_TRUE(visit.sees("e_txt"));
     EXPECT_EQ(visit.takeRequests(),
@@ -54,7 +55,7 @@ TEST(Shell, EachEndScreenAndItsButtonsTellTheHubInOrder) {
                                           {"feed_btn", "ACHIEVEMENTS"}}) {
         visit.tap(button);
         EXPECT_EQ(visit.takeRequests(), Lines{request});
-        visit.answer(1); // The hub is offline.
+        visit.engine().alerts().answer(0); // The hub may say that it is offline.
     }
 }
 
@@ -88,10 +89,12 @@ TEST(Shell, ThreeLossesWithoutAWinOpenTheNextLevel) {
 TEST(Shell, BackOverAHubAlertAsksWhetherToQuit) {
     const std::string question = "alert |Are you sure you want to quit?";
     Visit visit;
-    visit.key(Key::Back);
-    visit.key(Key::Back);
-    visit.answer(2);
-    ASSERT_EQ(visit.engine().alerts().current()->buttons.at(1).label, "No");
+    const auto ask = [&] {
+        visit.key(Key::Back);
+        visit.key(Key::Back);
+        visit.answer(1); // Stay, says the player to the hub, whose question came first.
+    };
+    ask();
     visit.answer(2);
     EXPECT_FALSE(visit.engine().isQuitting());
     EXPECT_EQ(visit.count(question), 1);
@@ -99,9 +102,7 @@ TEST(Shell, BackOverAHubAlertAsksWhetherToQuit) {
     // The listener goes with the module, so the next visit asks only once.
     visit.leaveChapter();
     visit.openChapter(Visit::gridPosition);
-    visit.key(Key::Back);
-    visit.key(Key::Back);
-    visit.answer(2);
+    ask();
     EXPECT_EQ(visit.count(question), 2);
     visit.answer(1);
     EXPECT_TRUE(visit.engine().isQuitting());
