@@ -64,7 +64,9 @@ void PushAway::onDown() {
     child("geek_mc").x += rules_.movespeed;
     showNearness(player().currentFrame() - 1);
     moveBar(rules_.barSpeed);
-    clip("shove").gotoAndPlay(1);
+    if (auto* shove = player().find<MovieClip>("shove")) {
+        shove->gotoAndPlay(1);
+    }
 }
 
 void PushAway::onUp() {

@@ -1,6 +1,10 @@
 #include "tests/chapters/dorkbolt/Visit.hpp"
 
+#include "tests/support/Files.hpp"
+#include "tools/drive/Commands.hpp"
+
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace tv::dorkbolt {
 namespace {
@@ -21,6 +25,20 @@ TEST(Playthrough, LeadsFromTheGridThroughFourLevelsToTheChaptersEnd) {
     EXPECT_FALSE(visit.sees("btn_nextLevel"));
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,true,true]");
     visit.leaveChapter();
+}
+
+// One bump, and the benchmark would time a still picture.
+TEST(Playthrough, TheBenchmarksScriptDodgesEveryCreep) {
+    Visit visit(4);
+    visit.leaveChapter();
+    std::istringstream script(
+        test::contentsOf(test::sourcePath("tests/chapters/dorkbolt/busiest.drive")));
+    std::ostringstream answers;
+    for (std::string line; std::getline(script, line);) {
+        runCommand(visit, line, answers);
+    }
+    EXPECT_TRUE(visit.sees("plyr1"));
+    EXPECT_FALSE(visit.saw("sound creepBump"));
 }
 
 class EachLevel : public testing::TestWithParam<int> {};
