@@ -33,7 +33,7 @@ void QKW_GameScreen::initialize() {
     addListener(answerTimer_, event::timer, &QKW_GameScreen::onGameTimer);
 
     setUI("QKW_GameScreenUI");
-    UI().text("timer_txt").setText(Hub::chapterTxt().cell(cell::timerLabel) + " :");
+    UI().text("clock.timer_txt").setText(Hub::chapterTxt().cell(cell::timerLabel) + " :");
     bubble_ = make<QKW_MultipleChoice>();
     bubble_->name = "bubble";
     addChild(bubble_);
@@ -60,7 +60,7 @@ void QKW_GameScreen::setQue() {
 void QKW_GameScreen::setState() {
     const State& state = currentState();
     bubble_->removeAllOptions();
-    UI().text("time_txt").setText(answerTime_);
+    UI().text("clock.time_txt").setText(answerTime_);
     UI().child("clock").visible = state.isChoice;
     if (state.isChoice) {
         offerChoices(state);
@@ -122,7 +122,7 @@ void QKW_GameScreen::onSelect(Event& event) {
 
 void QKW_GameScreen::onGameTimer() {
     const int secondsLeft = answerTime_ - answerTimer_.currentCount();
-    UI().text("time_txt").setText(secondsLeft);
+    UI().text("clock.time_txt").setText(secondsLeft);
     if (secondsLeft == 0) {
         onTimeOut();
     } else if (secondsLeft <= hurrySeconds) {

@@ -23,7 +23,7 @@ void QKW_MultipleChoice::addOption(int id, const std::string& text, bool autoRem
     QKW_OptionMc& option = append(id, text, !autoRemove);
     const auto select = [this, &option] {
         kit::ResultEvent selected(OPTION_SELECTED, option.id());
-        dispatch(selected);
+        dispatchEvent(selected);
     };
     if (autoRemove) {
         delayedCall(QKW_GameConstants::ANS_TIMEOUT, &option, select);

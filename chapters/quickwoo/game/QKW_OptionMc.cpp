@@ -9,13 +9,14 @@ namespace tv::quickwoo {
 namespace {
 
 constexpr double roomAroundText = 35;
+constexpr double highlight = 0.45;
 
 } // namespace
 
 QKW_OptionMc::QKW_OptionMc(int id, std::string text, bool isChoice)
     : id_(id), text_(std::move(text)) {
     mouseChildren = false;
-    mouseEnabled = handCursor = dipsUnderPress = isChoice;
+    mouseEnabled = handCursor = isChoice;
 }
 
 void QKW_OptionMc::initialize() {
@@ -23,7 +24,10 @@ void QKW_OptionMc::initialize() {
     TextField& field = UI().text("txt");
     field.setText(text_);
     height_ = std::ceil(field.textHeight()) + roomAroundText;
-    stretch(UI(), height_);
+    MovieClip& card = UI().clip("card");
+    stretch(card, height_);
+    addListener(*this, event::rollOver, [&card] { card.tintAmount = highlight; });
+    addListener(*this, event::rollOut, [&card] { card.tintAmount = 0; });
 }
 
 } // namespace tv::quickwoo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Player.hpp"
+#include "contract/ChapterText.hpp"
+#include "runtime/storage/Value.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tv::test {
+
+using Lines = std::vector<std::string>;
+
+// A store with a profile and every date open.
+Value unlockedStore();
+
+// The chapter in the real hub, on its title screen.
+class Quickwoo {
+public:
+    // A null store is a first run.
+    explicit Quickwoo(const Value& store = unlockedStore(), const std::string& language = "en",
+                      std::uint64_t seed = 1);
+
+    // Taps once the screen has settled.
+    void tap(const std::string& name);
+    // From the selection screen to the first line of a date, with the events so far forgotten.
+    void startDate(int level);
+    // What is on the disk now.
+    Value stored() const;
+    std::string cell(int number) const { return texts_.cell(number); }
+    // The events since the last call, without sounds and traces.
+    Lines reports();
+
+private:
+    std::string storePath() const;
+    DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
+
+    TemporaryFolder folder_;
+    ChapterText texts_;
+
+public:
+    Driver driver;
+    Player player;
+};
+
+} // namespace tv::test
