@@ -9,8 +9,8 @@ namespace tv::quickwoo {
 
 void QKW_Main::setPackageVars(PackageObject& package, const ChapterText& text) {
     ChapterMain::setPackageVars(package, text);
-    dialogues_ = loadDialogues(scope().resources(),
-                               dialogueLanguage(package.getLang(), context().device()));
+    dialogues_ =
+        loadDialogues(scope().resources(), dialogueLanguage(package.getLang(), context().device()));
 }
 
 void QKW_Main::initMain() {

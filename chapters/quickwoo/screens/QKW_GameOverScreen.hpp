@@ -8,7 +8,6 @@ namespace tv::quickwoo {
 class QKW_GameOverScreen : public EndScreen {
 private:
     void initialize() override;
-
 };
 
 } // namespace tv::quickwoo

@@ -12,8 +12,14 @@ using kit::Hub;
 void QKW_NameScreen::initialize() {
     kit::sounds().playSound(sound::intro);
     setUI("QKW_NameScreenUI");
-    stage()->setFocus(&UI().text("name_mc.txt"));
+    focusField();
+    addListener(UI(), event::click, &QKW_NameScreen::focusField);
     addListener(UI().child("next_btn"), event::click, &QKW_NameScreen::onNext);
+}
+
+// The field is all there is to type into, so it gets the focus back after any tap.
+void QKW_NameScreen::focusField() {
+    stage()->setFocus(&UI().text("name_mc.txt"));
 }
 
 void QKW_NameScreen::onNext() {

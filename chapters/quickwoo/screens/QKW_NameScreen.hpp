@@ -8,6 +8,7 @@ namespace tv::quickwoo {
 class QKW_NameScreen : public kit::BaseScreen {
 private:
     void initialize() override;
+    void focusField();
     void onNext();
 };
 

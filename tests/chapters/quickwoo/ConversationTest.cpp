@@ -17,7 +17,8 @@ protected:
 
     // Steps until the bubble shows something else, and tells how long that took.
     double standsFor() {
-        const Weak<DisplayObject> line = driver.object(driver.sees("speech") ? "speech" : "option_0");
+        const Weak<DisplayObject> line =
+            driver.object(driver.sees("speech") ? "speech" : "option_0");
         const double start = now();
         EXPECT_TRUE(driver.waitFor([&] { return !line || line->stage() == nullptr; }));
         return now() - start;
@@ -136,15 +137,19 @@ TEST_F(Conversation, TappingAtRandomUsuallyLoses) {
 
 TEST_F(Conversation, TheMusicOutlastsAChoice) {
     standsFor();
-    answerAndHearReply(true);
-    MUSIC
+    player.answer(true);
+    driver.wait(3000); // The effects have died away.
+    SoundCapture capture;
+    driver.wait(1000);
+    EXPECT_GT(std::ranges::max(capture.samples()), 0.02);
+    EXPECT_FALSE(driver.saw("sound QKW_IngameSound")) << "it has started again";
 }
 
 TEST_F(Conversation, ItRunsOnUnderTheLeaveQuestionAndLeavesNothingPending) {
     driver.key(Key::Back);
     driver.wait(21000);
     EXPECT_EQ(driver.textOf("speech"), game.cell(65));
-    driver.answer(1);
+    driver.answer(2);
     driver.wait(10000);
     EXPECT_FALSE(driver.sees("bubble") || driver.sees("txt_0"));
 }

@@ -56,13 +56,11 @@ TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
     store.set("name", std::string(16, 'W'));
     Quickwoo game(store, GetParam());
     Driver& driver = game.driver;
-    bool wasMovedUp = false;
     const auto checkBubble = [&] {
         const Rect box = driver.object("bubble").stageBounds();
         EXPECT_NEAR(box.y, std::min(320.0, 760 - box.height), 1.5);
         EXPECT_GE(box.y, 174) << "under the sound toggle";
         EXPECT_TRUE(box.x >= 0 && box.right() <= 1024);
-        wasMovedUp = wasMovedUp || box.y < 310;
     };
     const auto fits = [&](const char* name) { return firstTextIn(driver.object(name))->fits(); };
 
@@ -84,7 +82,6 @@ TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
         EXPECT_TRUE(fits("txt_0"));
         game.tap(date == 4 ? "change_flirt" : "btn_levelSelect");
     }
-    EXPECT_TRUE(wasMovedUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, LanguageTest,

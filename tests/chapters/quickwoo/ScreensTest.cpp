@@ -24,8 +24,9 @@ TEST(Screens, AFirstRunAsksForGenderAndNameAndExplainsTheRules) {
     game.tap("playBtn");
     game.tap("mc_1");
     game.tap("next_btn");
-    EXPECT_EQ(game.reports(), (Lines{"analytics QKW - Start Game|Tap|",
-                                     "analytics QKW - Select Male|Tap|", "alert |" + game.cell(43)}));
+    EXPECT_EQ(game.reports(),
+              (Lines{"analytics QKW - Start Game|Tap|", "analytics QKW - Select Male|Tap|",
+                     "alert |" + game.cell(43)}));
     driver.answer(1);
     EXPECT_FALSE(game.stored().has("name"));
 
@@ -85,10 +86,11 @@ TEST(Screens, TheToggleShowsTheOtherListAndOnlyOpenDatesTakeTaps) {
     game.tap("change_flirt");
     EXPECT_EQ(openDates(driver), "11100");
     game.tap("btn_2");
-    EXPECT_EQ(game.reports(),
-              (Lines{"analytics QKW - Flirt With Girls|Tap|", "analytics QKW - Flirt With Boys|Tap|",
-                     "analytics GBS - Start (3)|Source|Level Selection Screen", "stage HIDEYOYO",
-                     "stage SHOWTOPBANNER", "analytics QKW - Female Start (3)|Tap|"}));
+    EXPECT_EQ(
+        game.reports(),
+        (Lines{"analytics QKW - Flirt With Girls|Tap|", "analytics QKW - Flirt With Boys|Tap|",
+               "analytics GBS - Start (3)|Source|Level Selection Screen", "stage HIDEYOYO",
+               "stage SHOWTOPBANNER", "analytics QKW - Female Start (3)|Tap|"}));
 }
 
 TEST(Screens, TheEndScreensLeadToTheHubAndToTheOtherList) {
@@ -113,7 +115,7 @@ Lines reportsOfWin(int gender, int level) {
     Lines lines{"analytics QKW - " + list + " Win (" + std::to_string(level + 1) + ")|Tap|",
                 "stage SHOWTOPBANNER"};
     const std::pair<bool, const char*> rest[] = {
-        {gender == 1, "achievement ACH_42"},
+        {gender == 1 && level == 0, "achievement ACH_42"}, // The hub grants it only once.
         {level == 4, "achievement ACH_43"},
         {gender == 1 && level == 4, "achievement ACH_44"},
         {level == 4, "stage CHAPTER_COMPLETED"},
