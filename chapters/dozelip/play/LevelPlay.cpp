@@ -59,7 +59,7 @@ void LevelPlay::notifier() {
         showTime(--secondsLeft_);
     } else {
         outcome_.timeUp = true;
-        game().showLoss(outcome_);
+        gameOverAction();
     }
 }
 
@@ -121,7 +121,7 @@ void LevelPlay::sitOutCatch() {
         lineup().moveOn();
         resumePlay();
     } else {
-        game().showLoss(outcome_);
+        gameOverAction();
     }
 }
 
@@ -129,6 +129,10 @@ void LevelPlay::resumePlay() {
     couple().arm();
     clock().start();
     gameState_ = State::Playing;
+}
+
+void LevelPlay::gameOverAction() {
+    game().showLoss(outcome_);
 }
 
 void LevelPlay::startEvent() {
@@ -144,7 +148,7 @@ void LevelPlay::onEventResolved() {
     outcome_.lossChanllenge = !event_->eventItemCollected();
     gameState_ = State::EventActive;
     if (outcome_.lossChanllenge && event_->missLosesAtOnce()) {
-        game().showLoss(outcome_);
+        gameOverAction();
     }
 }
 

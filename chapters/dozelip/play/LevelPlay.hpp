@@ -32,6 +32,7 @@ private:
     void caughtFn();
     void sitOutCatch();
     void resumePlay();
+    void gameOverAction();
 
     void startEvent();
     void onEventResolved();
