@@ -3,6 +3,7 @@
 #include "chapters/dozelip/GameStage.hpp"
 #include "chapters/dozelip/IdleLoop.hpp"
 #include "chapters/dozelip/LevelSelect.hpp"
+#include "runtime/Engine.hpp"
 #include "runtime/modules/Module.hpp"
 
 namespace tv::dozelip {
@@ -33,6 +34,8 @@ kit::DocumentOptions documentOptions() {
 
 DocumentClass_DZL::DocumentClass_DZL() : ChapterDocument(documentOptions()) {
     addFrameScript("gameScreen", this, &DocumentClass_DZL::onGameScreen);
+    monitor_.probe();
+    engine().application().on(event::networkChange, this, [this] { monitor_.probe(); });
 }
 
 void DocumentClass_DZL::bindClips(ClipLibrary& library) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/timeline/ChapterDocument.hpp"
+#include "runtime/net/ConnectivityMonitor.hpp"
 
 namespace tv::dozelip {
 
@@ -14,6 +15,8 @@ public:
 
     static void bindClips(ClipLibrary& library);
 
+    bool netConnectionAvailable() const { return monitor_.isAvailable(); }
+
 private:
     void onGameScreen();
     // Null while the module loads.
@@ -23,6 +26,8 @@ private:
     void pauseGame() override;
     void resumeGame() override;
     Ref<kit::ORVLevelSelect> makeLevelSelect(const ClipSource& source) override;
+
+    ConnectivityMonitor monitor_;
 };
 
 inline DocumentClass_DZL& document() {
