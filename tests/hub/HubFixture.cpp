@@ -1,5 +1,6 @@
 #include "tests/hub/HubFixture.hpp"
 
+#include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
 #include <filesystem>
@@ -16,14 +17,33 @@ HubFixture::HubFixture() {
 }
 
 void HubFixture::goOnline() {
-    auto settings = "rateUsLink = " + server.emplace().origin() + "/rate\n";
+    setSetting("rateUsLink", server.emplace().origin() + "/rate");
     for (const char* key : {"backEndHost", "downloadHost", "siteHost", "androidPushHost",
                             "applePushHost", "analyticsHost", "probeAddress", "promotionLink"}) {
-        settings += key + (" = " + server->origin() + "\n");
+        setSetting(key, server->origin());
+    }
+    options.game.online = true;
+}
+
+void HubFixture::goOnlineWithBundledBackEnd() {
+    std::filesystem::create_directory_symlink(buildPath("share/tuvalyn/site"),
+                                              folder.path() + "/site");
+    options.game.online = true;
+}
+
+void HubFixture::setSetting(const std::string& key, const std::string& value) {
+    settings[key] = value;
+    std::string lines;
+    for (const auto& [name, text] : settings) {
+        lines += name + " = " + text + "\n";
     }
     options.game.settingsFile = folder.path() + "/settings.conf";
-    options.game.online = true;
-    putFile(options.game.settingsFile, settings);
+    putFile(options.game.settingsFile, lines);
+}
+
+Value HubFixture::stored(const std::string& store) const {
+    const std::string path = LocalStore::pathOf(options.dataFolder, "hub", store);
+    return Value::parseJson(contentsOf(path)).value_or(Value());
 }
 
 Driver& HubFixture::launch() {

@@ -11,7 +11,10 @@ RecordingServer::RecordingServer() : server_(std::make_unique<httplib::Server>()
         response.status = status_;
         if (request.method == "POST") {
             posts_.emplace_back(request.path, request.body);
+        } else {
+            gets_[request.path].push_back(request.target);
         }
+        response.body = bodies_[request.path];
     };
     server_->Get(".*", answer).Post(".*", answer);
     // An idle connection would hold up the server's end.
@@ -31,6 +34,16 @@ RecordingServer::~RecordingServer() {
 void RecordingServer::answerWith(int status) {
     const std::lock_guard lock(mutex_);
     status_ = status;
+}
+
+void RecordingServer::serve(const std::string& path, std::string body) {
+    const std::lock_guard lock(mutex_);
+    bodies_[path] = std::move(body);
+}
+
+std::vector<std::string> RecordingServer::takeGets(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(gets_[path], {});
 }
 
 std::vector<std::string> RecordingServer::takePosts(const std::string& path) {

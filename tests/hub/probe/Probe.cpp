@@ -14,6 +14,11 @@ void report(const std::string& line) {
     context().trace("probe", line);
 }
 
+// Runs as soon as the module is mapped, before anything could ask whether it is a chapter.
+[[gnu::constructor]] void announceMapping() {
+    context().trace("mapped", "probe");
+}
+
 class Probe : public Sprite, public ChapterModule {
 public:
     Probe() {

@@ -75,21 +75,24 @@ RawServer::~RawServer() {
     close(socket_);
 }
 
+bool RawServer::say(std::string_view bytes) const {
+    return send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
+}
+
 void RawServer::serve(const std::string& reply, Then then) {
     const int client = accept(socket_, nullptr, nullptr);
-    const auto say = [client](std::string_view bytes) {
-        return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
-    };
     const auto hear = [client] {
         char bytes[4096];
         return recv(client, bytes, sizeof bytes, 0) > 0;
     };
-    bool isOpen = hear() && say(reply);
+    client_ = hear() ? client : -1;
+    bool isOpen = say(reply);
     while (isOpen && then != Then::Close) {
         std::this_thread::sleep_for(then == Then::Drip ? 5ms : 0ms);
         isOpen =
             then == Then::Hang ? hear() : say(std::string(then == Then::Drip ? 1 : 65536, 'x'));
     }
+    client_ = -1;
     close(client);
     done_ = true;
 }

@@ -41,6 +41,8 @@ public:
     ~RawServer();
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // Sends more. False until the request has come, and once the connection is closed.
+    bool say(std::string_view bytes) const;
     // True once either side has closed the connection.
     bool isDone() const { return done_; }
 
@@ -49,6 +51,7 @@ private:
 
     int socket_;
     int port_;
+    std::atomic<int> client_ = -1;
     std::atomic<bool> done_ = false;
     std::thread thread_;
 };
