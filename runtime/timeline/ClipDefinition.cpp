@@ -20,12 +20,24 @@ Ref<DisplayObject> create(const PictureContent& content, Scope& scope) {
     return shape;
 }
 
+void stopAllIn(DisplayObject& object) {
+    if (MovieClip* clip = object.asClip()) {
+        clip->stop();
+    }
+    for (const Ref<DisplayObject>& child : object.children()) {
+        stopAllIn(*child);
+    }
+}
+
 Ref<DisplayObject> create(const ClipContent& content, Scope& scope) {
     const ClipDefinition& definition = content.definition();
     const int start = content.start.empty() ? 1 : definition.frameNamed(content.start);
     const Ref<MovieClip> clip = clipLibrary(scope).instantiate(definition, start);
     if (!content.play) {
         clip->stop();
+    }
+    if (content.still) {
+        stopAllIn(*clip);
     }
     return clip;
 }

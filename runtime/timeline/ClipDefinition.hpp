@@ -50,6 +50,7 @@ struct ClipContent {
     std::function<const ClipDefinition&()> load;
     std::string start;
     bool play = true;
+    bool still = false;
     mutable const ClipDefinition* loaded = nullptr;
 
     const ClipDefinition& definition() const { return *(loaded ? loaded : loaded = &load()); }

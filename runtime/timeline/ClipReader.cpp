@@ -8,7 +8,7 @@ namespace tv {
 namespace {
 
 const std::string nestedClipAttributes =
-    std::string(placementAttributes) + " clip start play " + std::string(clipAttributes);
+    std::string(placementAttributes) + " clip start play still " + std::string(clipAttributes);
 
 } // namespace
 
@@ -226,7 +226,7 @@ ClipContent ClipReader::readClip(const Element& element, const Surroundings& aro
         return compiler.compile(clip, *outside, given);
     };
     return {std::move(load), element.text("start", variables),
-            element.flag("play", variables, true)};
+            element.flag("play", variables, true), element.flag("still", variables, false)};
 }
 
 PictureContent ClipReader::readArt(const Element& element, const Surroundings& around) {
