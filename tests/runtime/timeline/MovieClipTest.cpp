@@ -32,6 +32,18 @@ TEST_F(MovieClipTest, ChildrenComeAndGoWithTheirFramesAndTheClipLoops) {
     EXPECT_TRUE(clip.name.starts_with("ins"));
 }
 
+TEST_F(MovieClipTest, AHeldClipLetsItsChildrenPlayAndAStillOneDoesNot) {
+    addClips(house + std::string(R"(
+<clip id="street">
+  <use name="held" clip="house" start="OPEN" play="false"/>
+  <use name="still" clip="house" start="OPEN" still="true"/>
+</clip>)"));
+    MovieClip& street = show("street");
+    tick(3);
+    EXPECT_EQ(street.clip("held").clip("guest").currentFrame(), 4);
+    EXPECT_EQ(street.clip("still").clip("guest").currentFrame(), 1);
+}
+
 TEST_F(MovieClipTest, AJumpIsClampedRunsScriptsParentFirstAndDoesNothingOnTheSameFrame) {
     addClips(house);
     MovieClip& clip = show("house");
