@@ -134,7 +134,7 @@ private:
     bool dipped_ = false;
     // How it was last drawn, and since when, to tell a zoom or a turn from a rest.
     mutable std::optional<Point> drawnScale_;
-    mutable double rescaledAt_ = -1e9;
+    mutable std::optional<double> rescaledAt_; // Nothing once it is sharp again.
 };
 
 } // namespace tv

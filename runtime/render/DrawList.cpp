@@ -48,6 +48,15 @@ Color tintWithin(const Color& outer, const Color& inner) {
             outer.blue + inner.blue * through, outer.alpha + inner.alpha * through};
 }
 
+bool isUpright(const Matrix& transform) {
+    return std::abs(transform.b) + std::abs(transform.c) < 1e-9;
+}
+
+// Whether a picture at rest has pixels that lie one to one on the target's.
+bool isCopied(const Matrix& transform, const Rect& ink) {
+    return isUpright(transform) && std::max(ink.width, ink.height) < longestRasterSide;
+}
+
 } // namespace
 
 void DrawList::add(const DisplayObject& object, const Matrix& transform, const PixelBox& clip) {
@@ -56,7 +65,7 @@ void DrawList::add(const DisplayObject& object, const Matrix& transform, const P
 
 void DrawList::clear() {
     items_.clear();
-    borrowed_ = false;
+    pixelsToSharpen_ = sharpenedEachFrame;
 }
 
 void DrawList::addObject(const DisplayObject& object, State state) {
@@ -120,7 +129,7 @@ PixelBox DrawList::boxFrom(std::size_t first) const {
 
 void DrawList::addContent(const DisplayObject& object, const State& state, double alpha) {
     if (const auto pictures = object.pictures(); !pictures.empty()) {
-        const bool resting = isResting(object, state.transform);
+        const bool resting = isResting(object, state);
         for (const PicturePtr& picture : pictures) {
             addPicture(*picture, state, alpha, resting);
         }
@@ -134,16 +143,33 @@ void DrawList::addContent(const DisplayObject& object, const State& state, doubl
     }
 }
 
-bool DrawList::isResting(const DisplayObject& object, const Matrix& transform) const {
+bool DrawList::isResting(const DisplayObject& object, const State& state) {
     if (sharpness_ != Sharpness::Live) {
         return sharpness_ == Sharpness::Best;
     }
-    const Point scale{transform.a, transform.d};
+    const Point scale{state.transform.a, state.transform.d};
     if (object.drawnScale_ && *object.drawnScale_ != scale) {
         object.rescaledAt_ = now();
     }
     object.drawnScale_ = scale;
-    return now() - object.rescaledAt_ > restAfterMs;
+    if (object.rescaledAt_ && now() - *object.rescaledAt_ > restAfterMs && sharpen(object, state)) {
+        object.rescaledAt_.reset();
+    }
+    return !object.rescaledAt_;
+}
+
+// After a zoom a whole scene wants new pixels at once. They are drawn over several frames, during
+// which it goes on borrowing. True when all that shows of the object is ready.
+bool DrawList::sharpen(const DisplayObject& object, const State& state) {
+    const Matrix& transform = state.transform;
+    const PixelBox origin = PixelBox::nearest({transform.tx, transform.ty, 0, 0});
+    return std::ranges::all_of(object.pictures(), [&](const PicturePtr& picture) {
+        const Rect ink = transform.apply(picture->inkBounds());
+        return !isCopied(transform, ink) || picture->plainColor() ||
+               !ink.intersects(state.clip.rect()) ||
+               picture->rasterAt({transform.a, transform.d})
+                   .drawSome(state.clip.moved(-origin.left, -origin.top), pixelsToSharpen_);
+    });
 }
 
 void DrawList::addPicture(const Picture& picture, const State& state, double alpha, bool resting) {
@@ -154,12 +180,12 @@ void DrawList::addPicture(const Picture& picture, const State& state, double alp
         return;
     }
     item.shade = {weight(alpha), weight(1 - state.tint.alpha), packed(state.tint) & 0x00ffffff};
-    const bool upright = std::abs(transform.b) + std::abs(transform.c) < 1e-9;
-    if (const std::optional<Color> plain = upright ? picture.plainColor() : std::nullopt) {
+    if (const std::optional<Color> plain =
+            isUpright(transform) ? picture.plainColor() : std::nullopt) {
         item.kind = DrawItem::Kind::Fill;
         item.box = PixelBox::nearest(ink).intersection(state.clip);
         item.color = packed(premultiplied(*plain, plain->alpha));
-    } else if (upright && resting && std::max(ink.width, ink.height) < longestRasterSide) {
+    } else if (resting && isCopied(transform, ink)) {
         item.kind = DrawItem::Kind::Copy;
         item.raster = &picture.rasterAt({transform.a, transform.d});
         const Point origin{std::floor(transform.tx + 0.5), std::floor(transform.ty + 0.5)};
@@ -172,7 +198,6 @@ void DrawList::addPicture(const Picture& picture, const State& state, double alp
         item.raster = &rasterToSample(picture, transform);
         const Point scale = item.raster->scale();
         item.toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
-        borrowed_ = borrowed_ || !resting;
     }
     const Matrix& m = item.toRaster;
     const Rect box = item.box.rect();

@@ -39,10 +39,10 @@ public:
     void clear();
 
     const std::vector<DrawItem>& items() const { return items_; }
-    // Whether something has borrowed pixels, and will be sharper once it has come to rest.
-    bool hasBorrowed() const { return borrowed_; }
 
 private:
+    static constexpr int sharpenedEachFrame = 120'000;
+
     struct State {
         Matrix transform;
         PixelBox clip;
@@ -54,13 +54,14 @@ private:
     void addLayer(const DisplayObject& object, State state);
     void addContent(const DisplayObject& object, const State& state, double alpha);
     void addPicture(const Picture& picture, const State& state, double alpha, bool resting);
-    bool isResting(const DisplayObject& object, const Matrix& transform) const;
+    bool isResting(const DisplayObject& object, const State& state);
+    bool sharpen(const DisplayObject& object, const State& state);
     Raster& rasterToSample(const Picture& picture, const Matrix& transform) const;
     PixelBox boxFrom(std::size_t first) const;
 
     Sharpness sharpness_;
     std::vector<DrawItem> items_;
-    bool borrowed_ = false;
+    int pixelsToSharpen_ = sharpenedEachFrame;
 };
 
 } // namespace tv

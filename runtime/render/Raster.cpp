@@ -2,17 +2,16 @@
 
 #include "runtime/render/Cairo.hpp"
 #include "runtime/render/Picture.hpp"
+#include "runtime/render/PixelMemory.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sys/mman.h>
 
 namespace tv {
 namespace {
 
 constexpr int rim = 2;
-constexpr std::size_t largestWhole = 12 << 20;
-constexpr std::size_t smallestMapped = 256 << 10;
+constexpr int longestWholeSide = 512;
+constexpr int largeTileSide = 96;
 
 std::size_t allBytes = 0;
 
@@ -33,22 +32,19 @@ Raster::Raster(const Picture& picture, Point scale) : picture_(picture), scale_(
     canvas_.box = PixelBox::around(ink).grown(rim);
     canvas_.stride = box().width();
     solid_ = PixelBox::around(ink.inflated(0.99)).grown(-1);
-    tileSide_ = size() > largestWhole ? 512 : std::max(box().width(), box().height());
+    const int side = std::max(box().width(), box().height());
+    tileSide_ = side > longestWholeSide ? largeTileSide : side;
     const PixelBox tiles = tilesUnder(box());
     columns_ = tiles.width();
     drawn_.resize(static_cast<std::size_t>(columns_) * tiles.height());
 }
 
 Raster::~Raster() {
-    allBytes -= bytesDrawn_;
+    allBytes -= bytesInUse();
 }
 
 std::size_t Raster::totalBytes() {
     return allBytes;
-}
-
-std::size_t Raster::size() const {
-    return static_cast<std::size_t>(box().width()) * box().height() * 4;
 }
 
 PixelBox Raster::tilesUnder(const PixelBox& area) const {
@@ -92,31 +88,41 @@ void Raster::draw(const PixelBox& wanted) {
         for (int row = block.top; row < block.bottom; ++row) {
             std::fill_n(drawn_.begin() + row * columns_ + block.left, block.width(), true);
         }
-        const PixelBox pixels{block.left * tileSide_, block.top * tileSide_,
-                              block.right * tileSide_, block.bottom * tileSide_};
-        paint(pixels.moved(box().left, box().top).intersection(box()));
+        paint(pixelsOf(block));
     }
 }
 
-// Mapped memory costs nothing until a tile is drawn into it, and really goes when it is let go.
-void Raster::allocate() {
-    const std::size_t bytes = size();
-    if (bytes < smallestMapped) {
-        memory_.reset(std::calloc(bytes, 1), std::free);
-    } else if (void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-               mapped != MAP_FAILED) {
-        memory_.reset(mapped, [bytes](void* memory) { munmap(memory, bytes); });
+bool Raster::drawSome(const PixelBox& wanted, int& pixelsToSpend) {
+    // Every pass has a cost of its own, whatever its size.
+    constexpr int leastCost = 12000;
+    const PixelBox tiles = tilesUnder(wanted);
+    for (PixelBox block = missingTiles(tiles); !block.isEmpty(); block = missingTiles(tiles)) {
+        if (pixelsToSpend <= 0) {
+            return false;
+        }
+        block.bottom = block.top + 1;
+        const PixelBox pixels = pixelsOf(block);
+        pixelsToSpend -= std::max(pixels.width() * pixels.height(), leastCost);
+        draw(pixels);
     }
-    if (!memory_) {
-        throw std::bad_alloc();
-    }
-    canvas_.pixels = static_cast<std::uint32_t*>(memory_.get());
+    return true;
+}
+
+PixelBox Raster::pixelsOf(const PixelBox& tiles) const {
+    const PixelBox own{tiles.left * tileSide_, tiles.top * tileSide_, tiles.right * tileSide_,
+                       tiles.bottom * tileSide_};
+    return own.moved(box().left, box().top).intersection(box());
+}
+
+// Memory is taken by whole rows.
+std::size_t Raster::bytesInUse() const {
+    return static_cast<std::size_t>(drawnBox_.height()) * box().width() * 4;
 }
 
 void Raster::paint(const PixelBox& area) {
     if (!memory_) {
-        allocate();
+        memory_ = allocatePixels(static_cast<std::size_t>(box().width()) * box().height());
+        canvas_.pixels = memory_.get();
     }
     const CairoSurface surface = surfaceOn({canvas_.at(area.left, area.top), canvas_.stride, area});
     const CairoContext cairo(cairo_create(surface.get()));
@@ -133,9 +139,9 @@ void Raster::paint(const PixelBox& area) {
     cairo_surface_flush(surface.get());
     turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
-    const std::size_t bytes = static_cast<std::size_t>(area.width()) * area.height() * 4;
-    bytesDrawn_ += bytes;
-    allBytes += bytes;
+    allBytes -= bytesInUse();
+    drawnBox_ = drawnBox_.united(area);
+    allBytes += bytesInUse();
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);

@@ -21,6 +21,8 @@ public:
     // Valid where draw() has been asked for.
     const Canvas& canvas() const { return canvas_; }
     void draw(const PixelBox& wanted);
+    // Draws until the allowance is used up. True if all that is wanted is there.
+    bool drawSome(const PixelBox& wanted, int& pixelsToSpend);
     // Where all drawn pixels are known to be opaque.
     const PixelBox& solidBox() const { return solid_; }
 
@@ -35,9 +37,9 @@ private:
     PixelBox pixelAt(Point point) const;
     PixelBox tilesUnder(const PixelBox& area) const;
     PixelBox missingTiles(const PixelBox& tiles) const;
-    void allocate();
+    PixelBox pixelsOf(const PixelBox& tiles) const;
     void paint(const PixelBox& area);
-    std::size_t size() const;
+    std::size_t bytesInUse() const;
 
     const Picture& picture_;
     Point scale_;
@@ -46,8 +48,8 @@ private:
     int tileSide_;
     int columns_;
     std::vector<bool> drawn_;
-    std::size_t bytesDrawn_ = 0;
-    std::shared_ptr<void> memory_;
+    PixelBox drawnBox_;
+    std::shared_ptr<std::uint32_t> memory_;
 };
 
 } // namespace tv

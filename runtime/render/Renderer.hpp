@@ -17,8 +17,6 @@ public:
     std::vector<PixelBox> render(const Canvas& canvas);
     // Makes the next call repaint everything.
     void invalidate() { box_ = {}; }
-    // True while the picture will still get sharper, even if nothing changes.
-    bool isSettling() const { return list_.hasBorrowed(); }
 
     Matrix stageToCanvas(const PixelBox& box) const;
 
