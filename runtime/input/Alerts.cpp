@@ -60,9 +60,11 @@ void Alerts::show(Alert alert) {
         alert.buttons.push_back({"OK"});
     }
     context().trace("alert", alert.title + "|" + alert.message);
-    queue_.push_back(std::move(alert));
-    if (queue_.size() == 1) {
+    if (alert.goesFirst || queue_.empty()) {
+        queue_.push_front(std::move(alert));
         build();
+    } else {
+        queue_.push_back(std::move(alert));
     }
 }
 

@@ -18,6 +18,8 @@ struct Alert {
     std::vector<AlertButton> buttons;
     // False for a caller that has put up a backdrop of its own.
     bool dimsScreen = true;
+    // Shows at once; an alert that is open comes back after it.
+    bool goesFirst = false;
 };
 
 // Shows alerts above everything, one at a time. They take the pointer, and block nothing else.
