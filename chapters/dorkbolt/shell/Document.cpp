@@ -162,10 +162,16 @@ void DKB_DocumentClass::handleKeys(Event& key) {
     }
 }
 
+// Behind the hub's leave question it could outlive this module, and "Yes" would do nothing.
 void DKB_DocumentClass::showBackAlert() {
+    if (!context().device().offersAlerts || std::exchange(asksToQuit_, true)) {
+        return;
+    }
     engine().showAlert({
         .message = "Are you sure you want to quit?",
-        .buttons = {{"Yes", Listener(this, [] { engine().quit(); })}, {"No", {}}},
+        .buttons = {{"Yes", Listener(this, [] { engine().quit(); })},
+                    {"No", Listener(this, [this] { asksToQuit_ = false; })}},
+        .goesFirst = true,
     });
 }
 

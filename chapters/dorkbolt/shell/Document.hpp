@@ -49,6 +49,8 @@ private:
 
     void handleKeys(Event& key);
     void showBackAlert();
+
+    bool asksToQuit_ = false;
 };
 
 } // namespace tv::dorkbolt

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -105,6 +106,33 @@ TEST(Runner, ALevelSendsAllItsCreepsAndEachChangesLanesOnceAtMost) {
         EXPECT_EQ(std::ssize(lastY), rules.maxCount);
         EXPECT_EQ(jumpers.empty(), level == 1);
         EXPECT_LT(jumpers.size(), lastY.size());
+    }
+}
+
+TEST(Runner, CreepsComeAtOnceThenOnTheBeatAndOnceOffItAfterAnInterruption) {
+    Visit visit(3);
+    visit.startLevel(3);
+    std::map<std::string, double> arrivals;
+    visit.player.watch = [&] {
+        for (const DisplayObject* creep : creepsOf(visit)) {
+            arrivals.try_emplace(creep->name, now());
+        }
+    };
+    constexpr double frameMs = 1000 / defaultFrameRate;
+    const double start = now();
+    visit.player.running = Player::Running::Ram;
+    ASSERT_TRUE(visit.player.playUntil("geekBar"));
+    EXPECT_NEAR(arrivals.at("enemy0"), start, frameMs + 1);
+    EXPECT_NEAR(arrivals.at("enemy1") - arrivals.at("enemy0"), 1200, frameMs);
+
+    visit.player.running = Player::Running::Dodge;
+    ASSERT_TRUE(visit.player.playUntil([&] { return !visit.sees("geekBar"); }));
+    const double kick = now() + 119 * frameMs;
+    ASSERT_TRUE(visit.player.playUntil([&] { return now() > kick + 1300; }));
+    for (const double due : {kick, kick + 1200}) {
+        EXPECT_TRUE(std::ranges::any_of(arrivals, [&](const auto& arrival) {
+            return std::abs(arrival.second - due) < frameMs / 2;
+        })) << due - kick;
     }
 }
 

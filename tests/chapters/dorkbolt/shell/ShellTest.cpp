@@ -89,20 +89,20 @@ TEST(Shell, ThreeLossesWithoutAWinOpenTheNextLevel) {
 TEST(Shell, BackOverAHubAlertAsksWhetherToQuit) {
     const std::string question = "alert |Are you sure you want to quit?";
     Visit visit;
-    const auto ask = [&] {
-        visit.key(Key::Back);
-        visit.key(Key::Back);
-        visit.answer(1); // Stay, says the player to the hub, whose question came first.
+    const auto pressBack = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            visit.key(Key::Back);
+        }
     };
-    ask();
+    pressBack(3);
+    EXPECT_EQ(visit.count(question), 1);
     visit.answer(2);
     EXPECT_FALSE(visit.engine().isQuitting());
-    EXPECT_EQ(visit.count(question), 1);
 
-    // The listener goes with the module, so the next visit asks only once.
-    visit.leaveChapter();
+    // The hub's question is back. On leaving, the key's listener goes with the module.
+    visit.answer(2);
     visit.openChapter(Visit::gridPosition);
-    ask();
+    pressBack(2);
     EXPECT_EQ(visit.count(question), 2);
     visit.answer(1);
     EXPECT_TRUE(visit.engine().isQuitting());
