@@ -17,16 +17,31 @@ public:
     bool playLevel();
 
 private:
+    // An arrow as the player imagines it, on the stage.
+    struct Guess {
+        Point at;
+        Point velocity;
+
+        void step();
+    };
+
+    void lookAround();
     void takeShot();
-    MovieClip& coupleClip(int couple);
+    void shoot(int box, Point to);
     bool hasArrows(int box);
-    // The most forgiving point to release at for this couple, if the kind can reach it at all.
-    std::optional<Point> bestDrag(int couple, bool isGhost);
-    bool reaches(Point archer, Point drag, const Rect& target, bool isGhost);
+
+    // The most forgiving point to release at, if the kind can reach the target at all.
+    std::optional<Point> bestDrag(bool isGhost);
+    // The most forgiving frame of the flight to split a double arrow on.
+    int bestSplit(Point to);
+    Guess launch(Point to) const;
+    bool reaches(Guess arrow, bool isGhost);
     bool isBlocked(Point point);
 
     Visit& visit_;
     std::mt19937 chance_;
+    Point archer_;
+    Rect target_;
     std::vector<std::pair<DisplayObject*, Rect>> obstacles_;
     std::map<std::pair<int, int>, bool> blockedCells_;
 };

@@ -53,7 +53,7 @@ TEST_F(ArrowsTest, TheEmptyCornerOfABoundingBoxStrikesNothing) {
         return flying.currentFrame() == 2;
     });
     EXPECT_GT(framesInsideTheBox, 2);
-    EXPECT_EQ(reactions(), "12");
+    EXPECT_GT(flying.x, balloon.boundsIn(*level).right());
 }
 
 TEST_F(ArrowsTest, TheBuntingIsNoObstacle) {
@@ -69,7 +69,7 @@ TEST_F(ArrowsTest, OnlyTheGhostGetsIntoTheGlasshouse) {
                                          {ArrowKind::Double, "11111"},
                                          {ArrowKind::Ghost, "11211"}}) {
         play(6, kind);
-        shoot(35, 490);
+        shoot(45, 500);
         finishTurn();
         EXPECT_EQ(reactions(), expected);
     }
@@ -85,8 +85,8 @@ TEST_F(ArrowsTest, AGhostCountsEveryCoupleOnItsWayAndIsTimedFromTheFirst) {
 
 TEST_F(ArrowsTest, ADoubleSplitsOnceAndBothHalvesStrike) {
     play(2, ArrowKind::Double);
-    AWB_Arrow& pair = shoot(25, 360);
-    tick(20);
+    AWB_Arrow& pair = shoot(58, 425);
+    tick(19);
     tap({800, 200});
     tap({800, 200});
     ASSERT_EQ(pair.numChildren(), 2);
@@ -94,6 +94,19 @@ TEST_F(ArrowsTest, ADoubleSplitsOnceAndBothHalvesStrike) {
     finishTurn();
     EXPECT_EQ(reactions(), "22");
     EXPECT_EQ(outcome, "won");
+}
+
+TEST_F(ArrowsTest, ALateSplitReachesTheFarBoatWithRoomForError) {
+    for (const int frames : {0, 46, 56, 66}) {
+        play(7, ArrowKind::Double);
+        shoot(38, 685);
+        if (frames > 0) {
+            tick(frames);
+            tap({1500, 200});
+        }
+        finishTurn();
+        EXPECT_EQ(reactions(), frames > 0 ? "112" : "111") << frames;
+    }
 }
 
 TEST_F(ArrowsTest, ABomberStrikesWithItsBlastAndTakesItAlong) {
