@@ -56,6 +56,14 @@ TEST_F(ArrowsTest, TheEmptyCornerOfABoundingBoxStrikesNothing) {
     EXPECT_GT(flying.x, balloon.boundsIn(*level).right());
 }
 
+TEST_F(ArrowsTest, AnArrowReachesACoupleThroughTheGapInAnObstacle) {
+    play(6);
+    AWB_Arrow& flying = shoot(35, 400);
+    framesUntil([&] { return flying.currentFrame() == 2; });
+    EXPECT_TRUE(level->child("obs1").hitTestBox(flying.localToStage({})));
+    EXPECT_EQ(reactions(), "12111");
+}
+
 TEST_F(ArrowsTest, TheBuntingIsNoObstacle) {
     play(3);
     level->child("obs3").moveTo({300, 560});
