@@ -50,8 +50,9 @@ void hangUpOn(int port) {
 
 BackEnd::BackEnd(const BackEndOptions& options) : server_(std::make_unique<httplib::Server>()) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(workers); };
-    // By default other programs could listen on the same port.
-    server_->set_socket_options([](int /*socket*/) {});
+    // This takes the place of the default, with which other programs could listen on the same port.
+    int listening = -1;
+    server_->set_socket_options([&listening](int socket) { listening = socket; });
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(1);
@@ -63,6 +64,10 @@ BackEnd::BackEnd(const BackEndOptions& options) : server_(std::make_unique<httpl
     if (port_ < 0) {
         throw std::runtime_error("the bundled back end cannot listen on 127.0.0.1");
     }
+    // The game starts with a dozen requests at once. The library lets only five wait, and each of
+    // the others would try again a second later.
+    listen(listening, SOMAXCONN);
+    server_->set_socket_options(nullptr);
     listener_ = std::thread([this] {
         server_->listen_after_bind();
         ended_ = true;
