@@ -1,5 +1,6 @@
 #include "runtime/Engine.hpp"
 
+#include "runtime/render/PixelMemory.hpp"
 #include "runtime/text/TextField.hpp"
 #include "runtime/time/Tween.hpp"
 #include "runtime/timeline/MovieClip.hpp"
@@ -14,6 +15,7 @@ Engine::Engine(Platform& platform, ContextOptions options)
     : Context(platform, std::move(options)), stage_(make<Stage>()), overlay_(make<Stage>()),
       alerts_(make<Alerts>()), application_(make<EventDispatcher>()), frameTimer_(make<Timer>(1)),
       pointer_({alerts_.get(), overlay_.get(), stage_.get()}) {
+    prepareHeap();
     frameTimer_->on(event::timer, stage_.get(), [this] { tick(); });
     setFrameRate(defaultFrameRate);
 }

@@ -6,12 +6,13 @@
 namespace tv {
 namespace {
 
-constexpr std::size_t rasterBudget = 48 << 20;
+constexpr std::size_t rasterBudget = 32 << 20;
 constexpr std::size_t mostRastersOfOnePicture = 24;
 constexpr double touchMapSide = 384;
 
 std::uint64_t picturesMade = 0;
 std::uint64_t round = 1;
+std::uint64_t roundWithoutIdle = 0;
 std::unordered_set<const Picture*> withRasters;
 
 } // namespace
@@ -32,6 +33,7 @@ bool Picture::covers(Point point) const {
     });
     const double scale = std::min(1.0, touchMapSide / std::max(box.width, box.height));
     Raster& raster = ready != rasters_.end() ? *ready : rasterAt({scale, scale});
+    raster.lastUsed = round;
     return raster.alphaAt(point) >= 128;
 }
 
@@ -63,27 +65,33 @@ Raster* Picture::rasterBetween(double least, double most) const {
     return nullptr;
 }
 
-void Picture::trimRasters() {
-    if (Raster::totalBytes() > rasterBudget) {
-        std::vector<std::pair<const Picture*, std::list<Raster>::iterator>> idle;
-        for (const Picture* picture : withRasters) {
-            for (auto raster = picture->rasters_.begin(); raster != picture->rasters_.end();
-                 ++raster) {
-                if (raster->lastUsed < round) {
-                    idle.emplace_back(picture, raster);
-                }
-            }
-        }
-        std::ranges::sort(idle, {}, [](const auto& entry) {
-            return std::pair(entry.second->lastUsed, entry.first->serial());
-        });
-        for (const auto& [picture, raster] : idle) {
-            if (Raster::totalBytes() > rasterBudget) {
-                picture->rasters_.erase(raster);
+void Picture::endFrame() {
+    ++round;
+}
+
+void Picture::makeRoom() {
+    if (Raster::totalBytes() <= rasterBudget || roundWithoutIdle == round) {
+        return;
+    }
+    std::vector<std::pair<const Picture*, std::list<Raster>::iterator>> idle;
+    for (const Picture* picture : withRasters) {
+        for (auto raster = picture->rasters_.begin(); raster != picture->rasters_.end(); ++raster) {
+            if (raster->lastUsed < round) {
+                idle.emplace_back(picture, raster);
             }
         }
     }
-    ++round;
+    std::ranges::sort(idle, {}, [](const auto& entry) {
+        return std::pair(entry.second->lastUsed, entry.first->serial());
+    });
+    // A little more than is needed, so that the next small picture does not start this again.
+    for (const auto& [picture, raster] : idle) {
+        if (Raster::totalBytes() <= rasterBudget * 15 / 16) {
+            return;
+        }
+        picture->rasters_.erase(raster);
+    }
+    roundWithoutIdle = round;
 }
 
 } // namespace tv

@@ -35,9 +35,11 @@ public:
     // Kept pixels whose scale lies in a range on both axes, or null.
     Raster* rasterBetween(double least, double most) const;
 
-    // Lets the pixels that were used longest ago go, down to the limit. Those used since the last
-    // call stay. No reference to a raster may be held across it.
-    static void trimRasters();
+    // Lets the pixels that were used longest ago go, down to the limit. Those that were asked for
+    // in this frame stay.
+    static void makeRoom();
+    // No reference to a raster may be held across this.
+    static void endFrame();
 
 private:
     std::uint64_t serial_;

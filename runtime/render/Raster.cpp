@@ -120,6 +120,10 @@ std::size_t Raster::bytesInUse() const {
 }
 
 void Raster::paint(const PixelBox& area) {
+    allBytes -= bytesInUse();
+    drawnBox_ = drawnBox_.united(area);
+    allBytes += bytesInUse();
+    Picture::makeRoom();
     if (!memory_) {
         memory_ = allocatePixels(static_cast<std::size_t>(box().width()) * box().height());
         canvas_.pixels = memory_.get();
@@ -139,9 +143,6 @@ void Raster::paint(const PixelBox& area) {
     cairo_surface_flush(surface.get());
     turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
-    allBytes -= bytesInUse();
-    drawnBox_ = drawnBox_.united(area);
-    allBytes += bytesInUse();
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);

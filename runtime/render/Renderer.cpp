@@ -83,7 +83,7 @@ std::vector<PixelBox> Renderer::render(const Canvas& canvas) {
     drawn_ = std::move(drawn);
     box_ = canvas.box;
     paintAreas(list_, canvas, areas, background);
-    Picture::trimRasters();
+    Picture::endFrame();
     return areas;
 }
 

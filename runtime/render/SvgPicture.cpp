@@ -9,7 +9,7 @@ namespace tv {
 namespace {
 
 // A parsed document takes some thirty times the memory of its text, so only the latest are kept.
-constexpr std::size_t parsedTextBudget = 500 << 10;
+constexpr std::size_t parsedTextBudget = 300 << 10;
 
 std::deque<const SvgPicture*> parsed;
 std::size_t parsedText = 0;
