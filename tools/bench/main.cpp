@@ -74,6 +74,24 @@ void benchChapter(const BuiltChapter& chapter) {
     std::printf("screens %s slowest_change_ms=%.0f\n", chapter.name.c_str(), screenMs);
 }
 
+// The splash, the intro and every page of the grid.
+void benchHub() {
+    constexpr int lastPosition = 20;
+    const double start = realTime();
+    Driver driver({.size = screenSize, .game = {.online = true}});
+    Screen screen(driver);
+    screen.reportAboveMs = reportAboveMs;
+    screen.draw();
+    const double splashMs = realTime() - start;
+    screen.takeFrames();
+    for (int position = 0; position <= lastPosition; ++position) {
+        driver.turnToTile(position);
+        driver.wait(100);
+    }
+    std::printf("screens hub slowest_change_ms=%.0f splash_ms=%.0f\n",
+                screen.takeFrames().quantile(1), splashMs);
+}
+
 void benchReopening(const std::vector<BuiltChapter>& chapters, int visits) {
     Driver driver({.size = screenSize});
     Image pixels(screenSize.width, screenSize.height);
@@ -127,7 +145,7 @@ int main(int argc, char** argv) {
         logWarning("no such chapter is built");
         return 1;
     }
-    bool allWell = true;
+    bool allWell = runApart(benchHub);
     for (const BuiltChapter& chapter : chapters) {
         allWell = runApart([&] { benchChapter(chapter); }) && allWell;
     }
