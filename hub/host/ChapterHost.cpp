@@ -78,6 +78,10 @@ void ChapterHost::addChapter() {
 
 void ChapterHost::showFailure() {
     hub_.clip("waiting_mc").gotoAndStop("failed");
+    // A download that was made for another version of the game would fail for ever.
+    if (const auto record = hub_.store.at(levelNum_); record && record->downloadable()) {
+        hub_.downloads.discard(*record);
+    }
 }
 
 void ChapterHost::closeGame() {

@@ -1,6 +1,7 @@
 #include "hub/host/DownloadGate.hpp"
 
 #include "hub/PackageClass.hpp"
+#include "runtime/storage/PrivateFiles.hpp"
 
 #include <map>
 
@@ -40,11 +41,16 @@ void DownloadGate::download(const ChapterRecord& record, int position) {
 std::optional<std::string> DownloadGate::moduleOf(const ChapterRecord& record) {
     std::optional<std::string> module = modules().read(record);
     if (!module) {
-        record.setDownloaded(false);
-        hub_.store.flush();
+        discard(record);
         onDwnErr();
     }
     return module;
+}
+
+void DownloadGate::discard(const ChapterRecord& record) {
+    privateFiles::remove(record.path());
+    record.setDownloaded(false);
+    hub_.store.flush();
 }
 
 void DownloadGate::removeDwnPop() {

@@ -16,8 +16,10 @@ public:
     // Opens the chapter when it has been saved. Offline, it says why it cannot.
     void download(const ChapterRecord& record, int position);
     // The checked module of a downloaded chapter. Without one, the player is told, and the
-    // chapter has to be downloaded again.
+    // download is discarded.
     std::optional<std::string> moduleOf(const ChapterRecord& record);
+    // Deletes its file, so that the next tap downloads the chapter again.
+    void discard(const ChapterRecord& record);
 
     // Null unless it is on the screen.
     DownloadNowPopup* shownPopup() const;

@@ -11,12 +11,7 @@ bool DownloadedModules::save(const ChapterRecord& record, std::string_view file)
 }
 
 std::optional<std::string> DownloadedModules::read(const ChapterRecord& record) const {
-    std::optional<std::string> module =
-        verified(record, privateFiles::read(record.path()).value_or(""));
-    if (!module) {
-        privateFiles::remove(record.path());
-    }
-    return module;
+    return verified(record, privateFiles::read(record.path()).value_or(""));
 }
 
 std::optional<std::string> DownloadedModules::verified(const ChapterRecord& record,

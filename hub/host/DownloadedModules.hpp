@@ -12,7 +12,7 @@ public:
 
     // Writes the signed file as a whole, or not at all. The record is left to the caller.
     bool save(const ChapterRecord& record, std::string_view file) const;
-    // The module's bytes, checked just now. A file that fails the check is deleted.
+    // The module's bytes, checked just now.
     std::optional<std::string> read(const ChapterRecord& record) const;
 
 private:

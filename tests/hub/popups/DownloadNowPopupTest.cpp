@@ -144,6 +144,18 @@ TEST_F(DownloadTest, TheBytesThatWereCheckedAreTheBytesThatAreLoaded) {
     EXPECT_NO_THROW(d.until("probe", 100));
 }
 
+TEST_F(DownloadTest, AGenuineModuleThatDoesNotLoadIsDownloadedAgain) {
+    useOwnServer();
+    server->serve(path, signature::sign("for another machine", fileName, keys.privateKey));
+    Driver& d = launchToPageOf(charmquill);
+    d.tap("name_18");
+    d.until("failure_txt", 500);
+    d.leaveChapter();
+    server->serve(path, genuine);
+    d.openChapter(charmquill);
+    EXPECT_TRUE(d.sees("probe"));
+}
+
 TEST_F(DownloadTest, AnErrorPageAFailedWriteAndACutBodyAreFailures) {
     useOwnServer();
     Driver& d = launchToPageOf(charmquill);

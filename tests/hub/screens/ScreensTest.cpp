@@ -134,6 +134,16 @@ TEST_F(ScreensTest, AStoreCannotNameAModuleOutsideTheFolderOrAClipThatIsNoThumbn
 }
 
 TEST_F(ScreensTest, TheClipsAreSoundAndEveryTextFitsInEveryLanguage) {
+    // For the fields that the code fills.
+    const auto expectToFit = [this](const char* id, const char* name,
+                                    std::initializer_list<const char*> keys) {
+        const Ref<MovieClip> clip = makeClip(id);
+        for (const char* key : keys) {
+            const std::string text = hub().texts.packageText()[key];
+            clip->text(name).setText(text);
+            EXPECT_TRUE(!text.empty() && clip->text(name).fits()) << options.language << " " << key;
+        }
+    };
     for (const char* language : {"en", "fr", "it", "es", "de", "pt", "in-ID"}) {
         options.language = language;
         launch().wait(1);
@@ -141,6 +151,9 @@ TEST_F(ScreensTest, TheClipsAreSoundAndEveryTextFitsInEveryLanguage) {
             EXPECT_TRUE(hub().texts.packageText().find(field->key)) << field->name;
             EXPECT_TRUE(field->fits()) << language << " " << field->name << ": " << field->text();
         }
+        expectToFit("ChapterFeedBack", "feedBack_txt", {"P"});
+        expectToFit("dropDownBox", "txt", {"Q", "R", "S"});
+        expectToFit("DownloadNowPopup", "t_1", {"BB", "BC", "BD", "BK", "BL", "BM"});
     }
     EXPECT_THAT(clipLibrary().check(), testing::IsEmpty());
 }
