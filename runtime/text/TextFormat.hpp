@@ -16,6 +16,8 @@ struct TextFormat {
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
+    // Whether a word too long for a line is broken before the text is shrunk.
+    bool breaksWords = false;
     // The field takes the height of its text, in place of shrinking the text.
     bool autoSize = false;
     Color outline;

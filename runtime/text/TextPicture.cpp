@@ -70,11 +70,12 @@ TextPicture::TextPicture(std::string text, TextRanges bold, TextFormat format)
     }
     pango_layout_set_attributes(layout, attributes.get());
 
-    // A word is broken only when shrinking cannot help.
+    pango_layout_set_wrap(layout, format_.breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     setSize(format_.size);
     while (!format_.autoSize && !fitsTheBox() && size_ > smallestSize) {
         setSize(std::min(size_ - 1, std::floor(size_ * 0.96)));
     }
+    // Shrinking has not helped.
     if (!fitsTheBox()) {
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }

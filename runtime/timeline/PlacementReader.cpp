@@ -127,6 +127,8 @@ TextContent readText(const Element& element, const Variables& variables) {
     text.maxChars = static_cast<int>(element.number("maxChars", variables, 0));
     text.input = element.flag("input", variables, false);
     text.multiline = element.flag("multiline", variables, false);
+    // A typed address must not make the whole message tiny.
+    format.breaksWords = text.multiline;
     return text;
 }
 
