@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/utsname.h>
@@ -33,6 +34,13 @@ ScreenSize sizeFor(const WindowOptions& options) {
     return options.size.value_or(ScreenSize{unit * 4, unit * 3});
 }
 
+// SDL turns SIGTERM and SIGINT into a request to quit. The closing of a terminal is one too.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 [[noreturn]] void failToOpen(const std::string& reason) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: " + reason);
@@ -47,6 +55,7 @@ DesktopPlatform::DesktopPlatform(const WindowOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         failToOpen(SDL_GetError());
     }
+    quitOnHangUp();
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (driver == "x11") {
         // Our pixels go to the X server as they are; a way through OpenGL is six times slower.

@@ -2,8 +2,29 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tv {
+namespace {
+
+// Each sound system that is tried and found missing complains at length on stderr. Only someone who
+// has asked for OpenAL's log wants to read that.
+ALCdevice* openDefaultQuietly() {
+    const int loud = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (loud >= 0 && std::getenv("ALSOFT_LOGLEVEL") == nullptr) {
+        dup2(quiet, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(loud, STDERR_FILENO);
+    close(loud);
+    close(quiet);
+    return device;
+}
+
+} // namespace
 
 struct AudioDevice::Handles {
     static std::unique_ptr<AudioDevice> start(ALCdevice* device, const ALCint* attributes,
@@ -28,7 +49,7 @@ struct AudioDevice::Handles {
 std::unique_ptr<AudioDevice> AudioDevice::openSoundCard() {
     // The limiter catches the rare moment in which many effects add up to too much.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return Handles::start(alcOpenDevice(nullptr), attributes, true);
+    return Handles::start(openDefaultQuietly(), attributes, true);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openMemory() {
