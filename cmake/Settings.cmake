@@ -22,6 +22,11 @@ if(TUVALYN_SANITIZE)
         -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers look for their options in the program itself.
+    add_library(tuvalyn_sanitizer_options INTERFACE)
+    target_sources(tuvalyn_sanitizer_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp>)
+    link_libraries(tuvalyn_sanitizer_options)
 endif()
 
 find_program(CCACHE ccache)

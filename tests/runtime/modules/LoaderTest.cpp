@@ -68,5 +68,19 @@ TEST_F(LoaderTest, ACancelledLoadSaysNothingAndABadModuleOnlyFails) {
     EXPECT_EQ(LoadedModule::mappedCount(), 1);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+TEST_F(LoaderTest, ALeakIsStillReportedOnceItsModuleIsClosed) {
+    const auto leakAndEnd = [&] {
+        loader.load(probe);
+        tick();
+        stage.dispatchEvent("leak");
+        loader.unload();
+        tick();
+        std::exit(0);
+    };
+    EXPECT_DEATH(leakAndEnd(), "Direct leak of 32 byte");
+}
+#endif
+
 } // namespace
 } // namespace tv

@@ -20,6 +20,7 @@ struct Probe : Sprite {
             mainStage().dispatchEvent("unload");
             context().trace("still", name);
         });
+        mainStage().on("leak", this, [] { context().trace("leak", *new std::string("lost")); });
         setInterval(10, this, [] { context().trace("interval", ""); });
         tween(mainStage(), 99).rotation(1).onUpdate(this, [] { context().trace("tween", ""); });
     }
