@@ -1,13 +1,12 @@
 // Plays each chapter's busiest scene with real drawing, and prints how long it all takes.
 #include "Screen.hpp"
 #include "runtime/storage/Files.hpp"
+#include "tools/drive/Apart.hpp"
 #include "tools/drive/BuiltChapters.hpp"
 #include "tools/drive/Commands.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -110,22 +109,6 @@ void benchReopening(const std::vector<BuiltChapter>& chapters, int visits) {
     std::printf("reopen visits=%d growth_mb=%.1f\n", visits, visit(visits) - warm);
 }
 
-// A process of its own gives each measurement cold caches and a peak of its own.
-bool runApart(const std::function<void()>& measure) {
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            measure();
-        } catch (const std::exception& error) {
-            logWarning(error.what());
-            std::exit(1);
-        }
-        std::exit(0);
-    }
-    int status = 1;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +128,7 @@ int main(int argc, char** argv) {
         logWarning("no such chapter is built");
         return 1;
     }
+    // A process of its own gives each measurement cold caches and a peak of its own.
     bool allWell = runApart(benchHub);
     for (const BuiltChapter& chapter : chapters) {
         allWell = runApart([&] { benchChapter(chapter); }) && allWell;

@@ -5,10 +5,11 @@
 namespace tv {
 namespace {
 
-double numberIn(std::string_view word) {
+double numberIn(std::string_view word, int lowest = 0) {
     const std::optional<double> number = toNumber(word);
-    if (!number || *number < 0 || *number > 1e9) {
-        throw std::runtime_error("'" + std::string(word) + "' is not a number from 0 up");
+    if (!number || *number < lowest || *number > 1e9) {
+        throw std::runtime_error("'" + std::string(word) + "' is not a number from " +
+                                 std::to_string(lowest) + " up");
     }
     return *number;
 }
@@ -82,6 +83,7 @@ bool runCommand(Driver& driver, std::string_view line, std::ostream& out) {
         {"press", [&] { driver.press(targetIn(rest)); }},
         {"move", [&] { driver.move(targetIn(rest)); }},
         {"release", [&] { rest.empty() ? driver.release() : driver.release(targetIn(rest)); }},
+        {"wheel", [&] { driver.wheel(numberIn(rest, -100)); }},
         {"key", [&] { driver.key(keyIn(rest)); }},
         {"type", [&] { driver.type(rest); }},
         {"answer", [&] { driver.answer(static_cast<int>(numberIn(rest))); }},
@@ -89,6 +91,7 @@ bool runCommand(Driver& driver, std::string_view line, std::ostream& out) {
         {"foreground", [&] { driver.foreground(); }},
         {"shot", [&] { driver.shot(std::string(rest)); }},
         {"tree", [&] { printTree(driver, rest, out); }},
+        {"page", [&] { driver.turnToTile(static_cast<int>(numberIn(rest))); }},
         {"chapter", [&] { driver.openChapter(static_cast<int>(numberIn(rest))); }},
     };
     if (!commands.contains(name)) {

@@ -50,18 +50,8 @@ bool isWithin(const DisplayObject* inner, const DisplayObject& outer) {
     return inner != nullptr && (inner == &outer || isWithin(inner->parent(), outer));
 }
 
-// A part of a button is touched by touching the button there.
-bool touches(Point point, const DisplayObject& object) {
-    const DisplayObject& target = engine().pointer().targetAt(point);
-    const auto* around = dynamic_cast<const Sprite*>(&target);
-    const bool takesForIt = around != nullptr && around->contains(object) &&
-                            (!around->mouseChildren || (around != around->stage() &&
-                                                        dynamic_cast<const TextField*>(&object)));
-    return isWithin(&target, object) || takesForIt;
-}
-
 // From the middle outward.
-Point touchablePoint(const DisplayObject& object) {
+std::optional<Point> findTouchablePoint(const DisplayObject& object) {
     constexpr int rings = 12;
     const Rect box = shownBox(object);
     for (int ring = 0; ring <= rings && !box.isEmpty(); ++ring) {
@@ -76,12 +66,28 @@ Point touchablePoint(const DisplayObject& object) {
             }
         }
     }
-    const DisplayObject& instead = engine().pointer().targetAt(box.center());
+    return std::nullopt;
+}
+
+Point touchablePoint(const DisplayObject& object) {
+    if (const std::optional<Point> point = findTouchablePoint(object)) {
+        return *point;
+    }
+    const DisplayObject& instead = engine().pointer().targetAt(shownBox(object).center());
     throw std::runtime_error(object.path() + " cannot be touched; its middle hits '" +
                              instead.path() + "'");
 }
 
 } // namespace
+
+bool touches(Point point, const DisplayObject& object) {
+    const DisplayObject& target = engine().pointer().targetAt(point);
+    const auto* around = dynamic_cast<const Sprite*>(&target);
+    const bool takesForIt = around != nullptr && around->contains(object) &&
+                            (!around->mouseChildren || (around != around->stage() &&
+                                                        dynamic_cast<const TextField*>(&object)));
+    return isWithin(&target, object) || takesForIt;
+}
 
 const TextField* firstTextIn(const DisplayObject& object) {
     const auto* field = dynamic_cast<const TextField*>(&object);
@@ -191,6 +197,11 @@ void Driver::release(const Target& target) {
     checkFaults();
 }
 
+void Driver::wheel(double notches) {
+    engine_.wheel(notches);
+    checkFaults();
+}
+
 void Driver::key(Key key) {
     engine_.keyDown(key);
     checkFaults();
@@ -254,6 +265,11 @@ DisplayObject* Driver::find(std::string_view name) {
         }
     });
     return topmost;
+}
+
+bool Driver::canTouch(std::string_view name) {
+    const DisplayObject* found = find(name);
+    return found != nullptr && findTouchablePoint(*found);
 }
 
 DisplayObject& Driver::object(std::string_view name) {

@@ -50,6 +50,8 @@ public:
     void release(const Target& target);
     // Where the finger is.
     void release() { release(engine_.pointer().position()); }
+    // Downward.
+    void wheel(double notches);
     void key(Key key);
     void type(std::string_view text);
     // Presses an alert's button, counted from 1.
@@ -68,6 +70,7 @@ public:
     // Null unless a match is visible.
     DisplayObject* find(std::string_view name);
     bool sees(std::string_view name) { return find(name) != nullptr; }
+    bool canTouch(std::string_view name);
     DisplayObject& object(std::string_view name);
     MovieClip& clip(std::string_view name);
     // Of a text field, or of the first one inside the object.
@@ -100,6 +103,9 @@ private:
     Engine engine_;
     std::unique_ptr<Game> game_;
 };
+
+// Whether a finger there reaches the object, or the button that it is a part of.
+bool touches(Point point, const DisplayObject& object);
 
 // The first text field in or below an object, or null.
 const TextField* firstTextIn(const DisplayObject& object);
