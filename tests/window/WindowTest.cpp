@@ -1,0 +1,119 @@
+#include "WindowFixture.hpp"
+#include "runtime/storage/LocalStore.hpp"
+#include "tests/support/Files.hpp"
+
+#include <csignal>
+#include <filesystem>
+
+namespace tv::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr ScreenSize small{640, 480};
+
+struct WindowTest : WindowFixture {
+    static Value stored(const std::string& folder, const char* scope, const char* name) {
+        return Value::parseJson(contentsOf(LocalStore::pathOf(folder, scope, name)))
+            .value_or(nullptr);
+    }
+
+    void playFromTheIntroToAKissAndQuit(ScreenSize size, const std::string& sizeArgument) {
+        launch(size, {sizeArgument, "--offline"});
+        startTwin(size);
+        expectScreen("01-intro");
+        tap("tap_click");
+        expectScreen("02-grid");
+        tap("name_2");
+        expectScreen("03-title");
+        tap("playBtn");
+        expectScreen("04-levels");
+        tap("level_1");
+        expectScreen("05-briefing");
+        tap("start_btn");
+        expectScreen("06-hint");
+        tap(Point{512, 600});
+        expectScreen("07-warning", 0.6);
+        press(Point{512, 600});
+        expectScreen("08-kiss", 0.6);
+        release();
+        pressEscape();
+        expectScreen("09-question");
+        tap("alertButton2");
+        expectScreen("10-grid");
+        pressEscape();
+        expectScreen("11-intro");
+        pressEscape();
+        expectScreen("12-exit");
+        tap("yes_exit");
+
+        EXPECT_EQ(game->exitStatus(), 0);
+        EXPECT_EQ(game->output(), "tuvalyn: there is no sound card; the game will be silent\n");
+        for (const auto& [scope, name] : {std::pair("hub", "LevelData"), {"dozelip", "1111"}}) {
+            const Value store = stored(dataFolder, scope, name);
+            EXPECT_GT(store.size(), 0) << name;
+            EXPECT_EQ(store.toJson(), stored(twin->engine().dataFolder(), scope, name).toJson());
+        }
+    }
+
+    void expectRefusal(const std::vector<std::string>& arguments, const std::string& reason) {
+        Process refused(command(arguments));
+        EXPECT_GT(refused.exitStatus(), 0) << reason;
+        EXPECT_THAT(refused.output(), HasSubstr(reason));
+    }
+};
+
+TEST_F(WindowTest, PlaysAt1024x768) {
+    playFromTheIntroToAKissAndQuit({1024, 768}, "--size=1024x768");
+}
+
+TEST_F(WindowTest, PlaysAt1920x1080) {
+    playFromTheIntroToAKissAndQuit({1920, 1080}, "--fullscreen");
+}
+
+TEST_F(WindowTest, StaysSharpAndClickableWhenResized) {
+    constexpr ScreenSize large{1280, 960};
+    launch(large, {"--size=640x480", "--offline"});
+    display->xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1280", "960"});
+    startTwin(large);
+    expectScreen("1-intro");
+    tap("tap_click");
+    expectScreen("2-grid", 0.99);
+    tap("right_btn");
+    expectScreen("3-next-page");
+}
+
+TEST_F(WindowTest, WritesWhatIsUnwrittenWhenItIsClosedOrToldToEnd) {
+    for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // A file in place of the stores' folder keeps all from being written until the end.
+        std::filesystem::remove_all(dataFolder);
+        putFile(dataFolder + "/stores", "");
+        launch(small, {});
+        std::filesystem::remove(dataFolder + "/stores");
+        signal == 0 ? display->askWindowToClose() : game->signal(signal);
+        EXPECT_EQ(game->exitStatus(), 0) << game->output();
+        EXPECT_EQ(stored(dataFolder, "hub", "LevelData")["chapterData"].size(), 21);
+    }
+}
+
+TEST_F(WindowTest, SaysWhyItWillNotStart) {
+    Process help(command({"--help"}));
+    EXPECT_EQ(help.exitStatus(), 0);
+    EXPECT_THAT(help.output(), HasSubstr("--fullscreen"));
+    expectRefusal({"--dance"}, "--dance");
+    expectRefusal({"--size=0x9"}, "0x9");
+    expectRefusal({}, "there is no display");
+
+    launch(small, {});
+    expectRefusal({}, "already running");
+    const std::string settings = folder.path() + "/own.conf";
+    const std::vector<std::string> apart{"--data", folder.path(), "--settings", settings};
+    expectRefusal(apart, "cannot read the settings file");
+    putFile(settings, "backEndHost = ftp://example.org\n");
+    expectRefusal(apart, "backEndHost");
+    EXPECT_TRUE(game->isRunning());
+}
+
+} // namespace
+} // namespace tv::test
