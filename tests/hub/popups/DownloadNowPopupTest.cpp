@@ -2,8 +2,8 @@
 #include "runtime/net/Network.hpp"
 #include "runtime/storage/PrivateFiles.hpp"
 #include "tests/hub/HubFixture.hpp"
-#include "tests/runtime/net/TestServers.hpp"
 #include "tests/support/Files.hpp"
+#include "tests/support/RawServer.hpp"
 
 #include <filesystem>
 
@@ -80,9 +80,6 @@ struct DownloadTest : test::HubFixture {
     const std::string module = test::contentsOf(test::buildPath("tests/hub/hub-probe.so"));
     const std::string genuine = signature::sign(module, fileName, keys.privateKey);
     std::optional<RawServer> raw;
-
-    // The raw server waits until the game has hung up.
-    ~DownloadTest() override { driver.reset(); }
 };
 
 TEST_F(DownloadTest, TheBundledBackEndHandsOutAllSixAndTheyOpenAgainOffline) {

@@ -4,6 +4,7 @@
 #include "runtime/net/Network.hpp"
 #include "tests/runtime/net/TestServers.hpp"
 #include "tests/support/Files.hpp"
+#include "tests/support/RawServer.hpp"
 
 #include <gmock/gmock.h>
 

@@ -57,44 +57,4 @@ WebServer::~WebServer() {
     thread_.join();
 }
 
-RawServer::RawServer(std::string reply, Then then) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* general = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(socket_, general, size) != 0 || listen(socket_, 1) != 0 ||
-        getsockname(socket_, general, &size) != 0) {
-        throw std::runtime_error("no loopback port is to be had");
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread(&RawServer::serve, this, std::move(reply), then);
-}
-
-RawServer::~RawServer() {
-    shutdown(socket_, SHUT_RDWR);
-    thread_.join();
-    close(socket_);
-}
-
-bool RawServer::say(std::string_view bytes) const {
-    return send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
-}
-
-void RawServer::serve(const std::string& reply, Then then) {
-    const int client = accept(socket_, nullptr, nullptr);
-    const auto hear = [client] {
-        char bytes[4096];
-        return recv(client, bytes, sizeof bytes, 0) > 0;
-    };
-    client_ = hear() ? client : -1;
-    bool isOpen = say(reply);
-    while (isOpen && then != Then::Close) {
-        std::this_thread::sleep_for(then == Then::Drip ? 5ms : 0ms);
-        isOpen =
-            then == Then::Hang ? hear() : say(std::string(then == Then::Drip ? 1 : 65536, 'x'));
-    }
-    client_ = -1;
-    close(client);
-    done_ = true;
-}
-
 } // namespace tv::test

@@ -32,28 +32,4 @@ private:
     std::thread thread_;
 };
 
-// Answers one request with the given bytes, whatever they are.
-class RawServer {
-public:
-    enum class Then { Close, Hang, Flood, Drip };
-
-    RawServer(std::string reply, Then then);
-    ~RawServer();
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    // Sends more. False until the request has come, and once the connection is closed.
-    bool say(std::string_view bytes) const;
-    // True once either side has closed the connection.
-    bool isDone() const { return done_; }
-
-private:
-    void serve(const std::string& reply, Then then);
-
-    int socket_;
-    int port_;
-    std::atomic<int> client_ = -1;
-    std::atomic<bool> done_ = false;
-    std::thread thread_;
-};
-
 } // namespace tv::test

@@ -1,6 +1,7 @@
 #include "runtime/storage/LocalStore.hpp"
 #include "runtime/core/Context.hpp"
 #include "runtime/core/TemporaryFolder.hpp"
+#include "tests/support/BadDisks.hpp"
 #include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <set>
 #include <sys/ptrace.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace tv {
@@ -41,24 +41,6 @@ struct LocalStoreTest : testing::Test {
         }
         return found;
     }
-};
-
-// Takes away the right to write, from root too.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& root, const fs::path& folder) : folder_(folder) {
-        fs::permissions(root, fs::perms(0755));
-        fs::permissions(folder, fs::perms(0555));
-        EXPECT_TRUE(user_ != 0 || seteuid(65534) == 0);
-    }
-    ~ReadOnlyFolder() {
-        EXPECT_EQ(seteuid(user_), 0);
-        fs::permissions(folder_, fs::perms(0755));
-    }
-
-private:
-    fs::path folder_;
-    uid_t user_ = geteuid();
 };
 
 TEST_F(LocalStoreTest, SharedListsAreWrittenAtAFlushAndWhenTheScopeIsCleared) {
@@ -117,14 +99,10 @@ TEST_F(LocalStoreTest, UnreadableFilesAreSetAsideAndAllKept) {
 TEST_F(LocalStoreTest, AFullDiskLeavesTheOldFileAndOneLine) {
     putFile(path, R"({"level":1})");
     store().set("notes", std::string(9000, 'x'));
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{4096, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     testing::internal::CaptureStderr();
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<test::FullDisk> full(4096);
     const bool flushed = store().flush();
-    setrlimit(RLIMIT_FSIZE, &before);
+    full.reset();
 
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
     EXPECT_FALSE(flushed);
@@ -137,9 +115,8 @@ TEST_F(LocalStoreTest, AReadOnlyFolderIsPlayedFromAndLosesNothing) {
     for (const auto& [bytes, level] : {std::pair(R"({"level":4})", 4), std::pair("{broken", 0)}) {
         module.clear();
         putFile(path, bytes);
-        fs::permissions(path, fs::perms(0644));
         {
-            const ReadOnlyFolder readOnly(folder.path(), fs::path(path).parent_path());
+            const test::ReadOnlyFolder readOnly(folder.path());
             EXPECT_EQ(store().get("level").asInt(), level);
             store().set("level", 5);
             EXPECT_FALSE(store().flush());
