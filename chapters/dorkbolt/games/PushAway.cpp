@@ -40,16 +40,15 @@ void PushAway::geekEvenEnterFrame() {
     if (showsCard()) {
         return;
     }
-    DisplayObject& creep = child("geek_mc");
-    creep.x -= creepSpeed;
-    const double distance = creep.x - player().x;
-    if (distance < approachZone && !moving_) {
-        showNearness(contactFrame - static_cast<int>(std::round(distance)));
+    child("geek_mc").x -= creepSpeed;
+    if (distance() < approachZone && !moving_) {
+        showNearness(contactFrame - distance());
         if (fill().scaleX >= 0) {
             moveBar(-drainStep);
         }
     }
-    if (distance < contactDistance) {
+    crumpleParasol();
+    if (distance() < contactDistance) {
         makeContact();
     } else if (fill().scaleX >= fullBar) {
         pushAway();
@@ -80,6 +79,17 @@ void PushAway::onUp() {
 void PushAway::showNearness(int frame) {
     player().gotoAndStop(frame);
     face().gotoAndStop(frame);
+    crumpleParasol();
+}
+
+void PushAway::crumpleParasol() {
+    if (auto* canopy = player().find<MovieClip>("shove.canopy")) {
+        canopy->gotoAndStop(distance());
+    }
+}
+
+int PushAway::distance() const {
+    return static_cast<int>(std::lround(child("geek_mc").x - player().x));
 }
 
 // This replaces the running tween, so while he is near, a short tap earns only part of its gain.

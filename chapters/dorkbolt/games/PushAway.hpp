@@ -19,12 +19,14 @@ private:
     void onUp();
 
     void showNearness(int frame);
+    void crumpleParasol();
     void moveBar(double by);
     void makeContact();
     void watchForKiss();
     void pushAway();
     void closeAfter(double ms);
 
+    int distance() const;
     bool showsCard() const { return child("geek_Tuto").visible; }
     MovieClip& player() const { return clip("player1_mc"); }
     MovieClip& face() const { return clip("player1_mc.head_mc.face_mc"); }

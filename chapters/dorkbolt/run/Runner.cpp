@@ -133,7 +133,9 @@ void Runner::onDown(Event& press) {
     }
 }
 
+// The hub's sound toggle keeps its press to itself, and its release alone must not be a swipe.
 void Runner::onUp(Event& release) {
+    const std::optional<double> pressY = std::exchange(oldY_, std::nullopt);
     const std::optional<Point> point = pointInPlay(release);
     if (!point) {
         return;
@@ -144,7 +146,7 @@ void Runner::onUp(Event& release) {
         playGeek();
         return;
     }
-    const double travel = point->y - oldY_;
+    const double travel = point->y - pressY.value_or(point->y);
     if (std::abs(travel) <= leastSwipe) {
         return;
     }

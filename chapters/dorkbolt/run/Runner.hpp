@@ -42,9 +42,9 @@ private:
     int caughttime_ = 0;
     int count_ = 0;
     bool pauseGame_ = false;
-    bool gamepos_ = false; // The first-bump panel waits for its Next.
-    bool endflag_ = false; // All creeps have been sent.
-    double oldY_ = 0;
+    bool gamepos_ = false;       // The first-bump panel waits for its Next.
+    bool endflag_ = false;       // All creeps have been sent.
+    std::optional<double> oldY_; // Of the press that is held.
 
     Ref<Heroine> player_;
     Ref<Creep> bumped_;

@@ -81,6 +81,8 @@ TEST(Runner, ASwipeMovesHerOneLaneAtMost) {
         EXPECT_EQ(heroine.position(), swipe.place) << swipe.travel;
         EXPECT_EQ(heroine.scaleX, swipe.scale) << swipe.travel;
     }
+    visit.tap("volumeControl"); // Far above the last press.
+    EXPECT_EQ(heroine.y, 692);
 }
 
 TEST(Runner, ALevelSendsAllItsCreepsAndEachChangesLanesOnceAtMost) {

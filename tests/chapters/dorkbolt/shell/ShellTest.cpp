@@ -30,6 +30,7 @@ TEST(Shell, EachEndScreenAndItsButtonsTellTheHubInOrder) {
     EXPECT_EQ(visit.takeRequests(),
               (Lines{"SHOWTOPBANNER", "End Screen", "DKZ - Win Level 2", "DKZ - End Screen",
                      "SHOWYOYO", "CHECKINTERSTITIAL", "CHECKINTERSTITIAL"}));
+    EXPECT_EQ(visit.textOf("verdict_txt"), "You win!");
 
     visit.tap("btn_nextLevel");
     EXPECT_EQ(visit.takeRequests(),
@@ -46,6 +47,7 @@ TEST(Shell, EachEndScreenAndItsButtonsTellTheHubInOrder) {
     visit.player.kisses = false;
     ASSERT_TRUE(visit.player.playUntil("hunkMC"));
     EXPECT_EQ(visit.clip("hunkMC").currentFrame(), 3);
+    EXPECT_EQ(visit.textOf("verdict_txt"), "You lose!");
     EXPECT_EQ(visit.takeRequests(),
               (Lines{"SHOWTOPBANNER", "DKZ - Lose Level 3", "End Screen", "DKZ - End Screen",
                      "CHECKINTERSTITIAL", "SHOWYOYO", "CHECKINTERSTITIAL"}));
