@@ -14,7 +14,7 @@ public:
     // Between the hub's own things and the edges of the screen.
     static constexpr double edgeGap = 5;
 
-    explicit ChapterHost(PackageClass& hub) : hub_(hub) {}
+    explicit ChapterHost(PackageClass& hub) : hub_(hub) { homePopup_->name = "HomePopup"; }
 
     // Opens the chapter at a grid position, unless it is locked or has yet to be downloaded.
     void loadGame(int position);

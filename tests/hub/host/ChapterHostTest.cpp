@@ -32,8 +32,10 @@ TEST_F(ChapterHostTest, HandsOverBeforeShowingAndClosesBeforeUnloading) {
     d.key(Key::Back);
     EXPECT_THAT(d.take("probe"), ElementsAre("paused"));
     EXPECT_EQ(d.textOf("alertButton1") + "/" + d.textOf("alertButton2"), "Nein/Ja");
+    EXPECT_TRUE(d.sees("HomePopup"));
     d.tap("alertButton1");
     EXPECT_THAT(d.take("probe"), ElementsAre("resumed"));
+    EXPECT_FALSE(d.sees("HomePopup"));
 
     mainStage().dispatchEvent(stageEvent::chapterCompleted);
     d.tap("btnHome");
