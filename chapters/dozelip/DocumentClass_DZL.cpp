@@ -2,7 +2,7 @@
 
 #include "chapters/dozelip/GameStage.hpp"
 #include "chapters/dozelip/IdleLoop.hpp"
-#include "chapters/dozelip/LevelSelect.hpp"
+#include "chapters/dozelip/ORVLevelSelect_DZL.hpp"
 #include "runtime/Engine.hpp"
 #include "runtime/modules/Module.hpp"
 
@@ -25,7 +25,6 @@ kit::DocumentOptions documentOptions() {
         .levelSelect = {.position = {325, 246},
                         .music = std::string(sound::intro),
                         .eventsOnOpening = {stageEvent::hideYoYo},
-                        .locked = {"locked"},
                         .eventsOnPress = {stageEvent::showBottomBanner}},
     };
 }
@@ -70,7 +69,7 @@ void DocumentClass_DZL::resumeGame() {
 }
 
 Ref<kit::ORVLevelSelect> DocumentClass_DZL::makeLevelSelect(const ClipSource& source) {
-    return make<LevelSelect>(source);
+    return make<ORVLevelSelect_DZL>(source);
 }
 
 } // namespace tv::dozelip

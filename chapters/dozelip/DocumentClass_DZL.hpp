@@ -7,6 +7,8 @@ namespace tv::dozelip {
 
 class GameStage;
 
+using GameObj_DZL = kit::GameObj;
+
 // The module's root. After its loading frame it only ever holds the game clip, and now and then
 // the level select above it.
 class DocumentClass_DZL : public kit::ChapterDocument {
@@ -16,6 +18,7 @@ public:
     static void bindClips(ClipLibrary& library);
 
     bool netConnectionAvailable() const { return monitor_.isAvailable(); }
+    void onVipClick() { onAchievementsClick(); }
 
 private:
     void onGameScreen();

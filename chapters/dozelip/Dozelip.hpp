@@ -13,7 +13,11 @@
 namespace tv::dozelip {
 
 using kit::Hub;
-using kit::sounds;
+using SoundManager_DZL = kit::SoundManager;
+
+inline SoundManager_DZL& sounds() {
+    return SoundManager_DZL::callBack();
+}
 
 // Sounds that do not depend on the level; the others are in Levels.hpp.
 namespace sound {

@@ -50,7 +50,11 @@ void EndlessRun::gameOverAction(const Watcher& catcher) {
     // The shout comes second, or the change of music would cut it off.
     sounds().switchMusic(sound::intro);
     sounds().playSound(catcher.shout(), false);
-    setTimeout(resultDelayMs, this, [this] { game().showResult({.kissSeconds = seconds_}); });
+    setTimeout(resultDelayMs, this, &EndlessRun::delayTime);
+}
+
+void EndlessRun::delayTime() {
+    game().showResult({.kissSeconds = seconds_});
 }
 
 } // namespace tv::dozelip

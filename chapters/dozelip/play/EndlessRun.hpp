@@ -13,6 +13,7 @@ private:
     void gameFn() override;
     void notifier() override;
     void gameOverAction(const Watcher& catcher);
+    void delayTime();
 
     int seconds_ = 0;
     bool caught_ = false;

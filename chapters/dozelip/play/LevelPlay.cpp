@@ -66,10 +66,18 @@ void LevelPlay::notifier() {
 void LevelPlay::begin() {
     gameState_ = State::Playing;
     clock().start();
-    if (auto* tip = game().find<MovieClip>("click_popup")) {
-        setTimeout(tipDelayMs, this, [tip] { tip->visible = true; });
-        setTimeout(2 * tipDelayMs, this, [tip] { tip->gotoAndPlay(2); });
+    if (game().find("click_popup") != nullptr) {
+        setTimeout(tipDelayMs, this, &LevelPlay::showPopup);
     }
+}
+
+void LevelPlay::showPopup() {
+    game().child("click_popup").visible = true;
+    setTimeout(tipDelayMs, this, &LevelPlay::disablePopup);
+}
+
+void LevelPlay::disablePopup() {
+    game().clip("click_popup").gotoAndPlay(2);
 }
 
 // The meter comes first: a kiss that fills it wins even under an onlooker's eyes.

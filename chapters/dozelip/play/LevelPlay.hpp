@@ -24,6 +24,8 @@ private:
     void notifier() override;
 
     void begin();
+    void showPopup();
+    void disablePopup();
     void play();
     // Adds a tick of kissing, and says whether that has filled the bar.
     bool fillMeter();

@@ -13,8 +13,8 @@ void EndScreen::announce() {
 }
 
 void EndScreen::animFinish(MovieClip& animation) {
-    Hub::sendOnClick(animation.child("mail_share"), stageEvent::achievements);
-    Hub::sendOnClick(animation.child("rate_us_btn"), stageEvent::rateUs);
+    animation.child("mail_share").on(event::click, this, [] { document().onVipClick(); });
+    animation.child("rate_us_btn").on(event::click, this, [] { document().onRateClick(); });
     animation.child("more_games_btn").on(event::click, this, [] {
         document().flushSharedObjectData();
         document().onmoreClick();

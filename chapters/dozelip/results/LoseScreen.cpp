@@ -82,10 +82,15 @@ void LoseScreen::loseBtnListen() {
     MovieClip& buttons = animation_.clip("loseBtn");
     if (nextIsUnlocked()) {
         buttons.gotoAndStop(2);
-        wire(buttons.clip("next_mc"), {this, [this] { leaveFor(game().nextSlot()); }});
+        wire(buttons.clip("next_mc"), {this, &LoseScreen::onNextLevelSelectClick});
     }
     wire(buttons.clip("kissAgain_mc"), {this, &LoseScreen::onKissAgainBtnClick});
     wire(buttons.clip("levelSelect_bt"), {this, &LoseScreen::onLoseLevelSelectClick});
+}
+
+// Unlike Next after a win, this keeps the count of losses.
+void LoseScreen::onNextLevelSelectClick() {
+    leaveFor(game().nextSlot());
 }
 
 void LoseScreen::onLoseLevelSelectClick() {

@@ -18,6 +18,7 @@ private:
     void showFrom(int frame, const std::string& name, bool visible);
     void onLastFrame();
     void loseBtnListen();
+    void onNextLevelSelectClick();
     void onLoseLevelSelectClick();
 
     MovieClip& animation_;

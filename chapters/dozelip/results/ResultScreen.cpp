@@ -90,7 +90,7 @@ void ResultScreen::showKeepsake() {
 }
 
 void ResultScreen::saveProgress() {
-    kit::GameObj& record = document().gameObj();
+    GameObj_DZL& record = document().gameObj();
     record.unlock(game().nextSlot());
     const int index = game().level().number - 1;
     if (outcome().scoreAdd > record._levelScore[index].asNumber()) {

@@ -30,8 +30,10 @@ TEST(Menus, ALockedTileKeepsItsLookAndTakesNoTap) {
     visit.tap("playBtn");
     visit.tap("level_3");
     visit.move("level_2");
-    EXPECT_EQ(visit.labelOf("level_3"), "locked");
-    EXPECT_EQ(visit.clip("level_2").currentFrame(), 2);
+    EXPECT_EQ(visit.clip("level_3").currentFrame(), 2);
+    EXPECT_EQ(visit.labelOf("level_3.card"), "locked");
+    EXPECT_FALSE(visit.sees("level_3.glow"));
+    EXPECT_TRUE(visit.sees("level_2.glow"));
     EXPECT_TRUE(visit.sees("customLevelSelect"));
 }
 

@@ -5,7 +5,7 @@
 namespace tv::dozelip {
 
 // The kit's level select, with the tally of stars and the total score.
-class LevelSelect : public kit::ORVLevelSelect {
+class ORVLevelSelect_DZL : public kit::ORVLevelSelect {
 public:
     using ORVLevelSelect::ORVLevelSelect;
 

@@ -1,15 +1,15 @@
-#include "chapters/dozelip/LevelSelect.hpp"
+#include "chapters/dozelip/ORVLevelSelect_DZL.hpp"
 
+#include "chapters/dozelip/DocumentClass_DZL.hpp"
 #include "kit/progress/Stars.hpp"
 #include "kit/timeline/ButtonLooks.hpp"
-#include "kit/timeline/ChapterDocument.hpp"
 #include "runtime/text/TextField.hpp"
 
 namespace tv::dozelip {
 
-void LevelSelect::init() {
+void ORVLevelSelect_DZL::init() {
     constexpr int starsPerLevel = 3;
-    const kit::GameObj& record = document().gameObj();
+    const GameObj_DZL& record = document().gameObj();
     const int slots = record._levelScore.size();
     int halfStars = 0;
     long long totalScore = 0;
@@ -24,9 +24,13 @@ void LevelSelect::init() {
     ORVLevelSelect::init();
 }
 
-void LevelSelect::dressTile(const kit::LevelData& tile) {
+// Frame 2 is a locked tile's, and also that of an open one under the pointer.
+void ORVLevelSelect_DZL::dressTile(const kit::LevelData& tile) {
     if (tile.isUnlocked) {
         kit::lightUnderPointer(tile.clip);
+    } else {
+        tile.clip.clip("card").gotoAndStop("locked");
+        tile.clip.child("glow").visible = false;
     }
 }
 
