@@ -10,6 +10,8 @@ namespace {
 
 // A parsed document takes some thirty times the memory of its text, so only the latest are kept.
 constexpr std::size_t parsedTextBudget = 300 << 10;
+// Until its bounds are known, a drawing is taken for a sprite that lies about (0, 0).
+constexpr Point guessedOrigin{-128, -128};
 
 std::deque<const SvgPicture*> parsed;
 std::size_t parsedText = 0;
@@ -38,7 +40,8 @@ RsvgHandle* SvgPicture::document() const {
     while (!parsed.empty() && parsedText + body_.size() > parsedTextBudget) {
         parsed.front()->dropDocument();
     }
-    origin_ = bounds_ ? Point{std::floor(bounds_->x) - 1, std::floor(bounds_->y) - 1} : Point{};
+    origin_ =
+        bounds_ ? Point{std::floor(bounds_->x) - 1, std::floor(bounds_->y) - 1} : guessedOrigin;
     const std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"
         "<g transform=\"translate(" +
@@ -63,10 +66,11 @@ Rect SvgPicture::bounds() const {
         if (RsvgHandle* handle = document()) {
             rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, nullptr, nullptr);
         }
-        bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
-        if (hasLayers_) {
-            dropDocument(); // Layers reach only as far as the page, which must now be laid around
-                            // it.
+        bounds_ = Rect{ink.x + origin_.x, ink.y + origin_.y, ink.width, ink.height};
+        // Layers are as large as the page, so it must hold the drawing and not much more.
+        if (hasLayers_ &&
+            !Rect{0, 0, -guessedOrigin.x, -guessedOrigin.y}.inflated(-1).contains({ink.x, ink.y})) {
+            dropDocument();
         }
     }
     return *bounds_;
@@ -75,7 +79,8 @@ Rect SvgPicture::bounds() const {
 void SvgPicture::paint(cairo_t* cairo) const {
     const Rect box = bounds();
     if (RsvgHandle* handle = document()) {
-        const RsvgRectangle page{0, 0, std::ceil(box.width) + 3, std::ceil(box.height) + 3};
+        const RsvgRectangle page{0, 0, std::ceil(box.right() - origin_.x) + 2,
+                                 std::ceil(box.bottom() - origin_.y) + 2};
         cairo_translate(cairo, origin_.x, origin_.y);
         rsvg_handle_render_document(handle, cairo, &page, nullptr);
     }
