@@ -3,21 +3,31 @@
 #include <algorithm>
 
 namespace tv::arrowbee {
+namespace {
+
+// A partner clip needs some paint for an arrow to strike, but too little for the eye.
+constexpr double unseenAlpha = 0.01;
+constexpr double tappableAlpha = 0.3;
+
+} // namespace
 
 Couples::Couples(Sprite& scene, const LevelSetup& setup) {
     for (int k = 1; k <= setup.couples; ++k) {
         Couple& couple = couples_.emplace_back(Couple{scene.clip("couple" + std::to_string(k))});
         for (const int number : {2 * k - 1, 2 * k}) {
             DisplayObject& partner = scene.child("c" + std::to_string(number));
-            partner.handCursor = true;
-            partner.on(event::click, this,
-                       [this, name = partner.name] { tapSignal.dispatch(name); });
+            partner.on(event::click, this, [this, &partner] {
+                if (partner.handCursor) {
+                    tapSignal.dispatch(partner.name);
+                }
+            });
             couple.partners.emplace_back(partner);
         }
     }
     for (int k = 1; k <= setup.obstacles; ++k) {
         obstacles_.emplace_back(scene.child("obs" + std::to_string(k)));
     }
+    setTappable(false);
 }
 
 HitList Couples::hitList() const {
@@ -48,11 +58,11 @@ MovieClip& Couples::coupleOf(const std::string& partner) {
     return *find(partner).clip;
 }
 
-// An arrow strikes a partner clip whether it shows or not; a tap only one that shows.
 void Couples::setTappable(bool tappable) {
     for (const Couple& couple : couples_) {
         for (const Ref<DisplayObject>& partner : couple.partners) {
-            partner->visible = tappable && !couple.isStruck;
+            partner->handCursor = tappable && !couple.isStruck;
+            partner->alpha = partner->handCursor ? tappableAlpha : unseenAlpha;
         }
     }
 }

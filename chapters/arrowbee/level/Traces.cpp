@@ -7,6 +7,8 @@ namespace {
 
 constexpr int previewDots = 14;
 constexpr Paint previewPaint{Color::rgb(0xff0000), Color::rgb(0xff0000), 5};
+// Red alone is lost against a night sky or a sunset.
+constexpr Paint rimPaint{Color::rgb(0xffffff), Color::rgb(0xffffff), 11};
 constexpr Paint trailPaint{Color::rgb(0x000000, 0.5)};
 constexpr double trailRadius = 4;
 
@@ -45,7 +47,9 @@ void Traces::drawPreview(const Shot& shot) {
     Flight flight = NormalArrow::launch(shot);
     for (int i = 0; i < previewDots; ++i) {
         flight.step();
-        preview_.drawCircle(flight.position, 3 - i / 7.0, previewPaint);
+        for (const Paint& paint : {rimPaint, previewPaint}) {
+            preview_.drawCircle(flight.position, 3 - i / 7.0, paint);
+        }
     }
 }
 

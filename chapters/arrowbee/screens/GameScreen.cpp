@@ -46,8 +46,9 @@ void AWB_GameScreen::createLevel() {
     Hub::logEvent("AWB - Start Screen");
     Hub::logEvent("AWB - Start Level" + std::to_string(setup_.number));
 
-    SuperLevel& level = addChild(makeLevel(setup_));
-    curLevel_ = level;
+    container_ = addChild(make<Sprite>());
+    container_->name = "container";
+    SuperLevel& level = container_->addChild(makeLevel(setup_));
     level.name = "curLevel";
     kit::sounds().playSound(setup_.number % 2 == 1 ? "AWB_level_1" : "AWB_level_2");
     level.winSignal.addOnce(this, &AWB_GameScreen::GameWinFunction);
@@ -66,7 +67,7 @@ void AWB_GameScreen::createLevel() {
 void AWB_GameScreen::GameWinFunction() {
     mainHUD_->inventory().destroy();
     mainHUD_->removeFromParent();
-    curLevel_->removeFromParent();
+    container_->removeFromParent();
     AWB_DocumentClass::getInstance().doGameOver(AWB_GameOverScreen::won, false, setup_.number);
 }
 

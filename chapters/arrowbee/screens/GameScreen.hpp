@@ -6,7 +6,6 @@
 namespace tv::arrowbee {
 
 class MainHUD;
-class SuperLevel;
 
 // One play of one level, with its music and its HUD. The tutorial comes before the first.
 class AWB_GameScreen : public MovieClip {
@@ -27,7 +26,7 @@ private:
 
     const LevelSetup& setup_;
     Weak<MovieClip> tutorial_;
-    Weak<SuperLevel> curLevel_;
+    Weak<Sprite> container_;
     Weak<MainHUD> mainHUD_;
     Weak<MovieClip> newArrowPopUp_;
     // It follows the prompts, but no level puts it on the screen.

@@ -29,7 +29,7 @@ TEST_F(ArrowsTest, EachKindHasItsOwnStartAndTopSpeed) {
 
 TEST_F(ArrowsTest, ANormalArrowStandsInAnObstacleAndIsLostInACouple) {
     play(4);
-    AWB_Arrow& blocked = shoot(0, 700);
+    AWB_Arrow& blocked = shoot(-10, 700);
     tick(24);
     EXPECT_LT(blocked.x, level->child("obs1").x);
     EXPECT_TRUE(blocked.visible);
@@ -46,7 +46,7 @@ TEST_F(ArrowsTest, ANormalArrowStandsInAnObstacleAndIsLostInACouple) {
 TEST_F(ArrowsTest, TheEmptyCornerOfABoundingBoxStrikesNothing) {
     play(4);
     const DisplayObject& balloon = level->child("obs2");
-    AWB_Arrow& flying = shoot(25, 700);
+    AWB_Arrow& flying = shoot(31, 700);
     int framesInsideTheBox = 0;
     framesUntil([&] {
         framesInsideTheBox += balloon.hitTestBox(flying);
@@ -130,7 +130,7 @@ TEST_F(ArrowsTest, ABomberStrikesWithItsBlastAndTakesItAlong) {
 
 TEST_F(ArrowsTest, ARubberArrowBouncesBetweenItsBoundsUntilItIsSpent) {
     play(4, ArrowKind::Rubber);
-    const Weak<AWB_Arrow> rubber = shoot(0, 360);
+    const Weak<AWB_Arrow> rubber = shoot(-10, 360);
     int turns = 0;
     double lastX = rubber->x;
     double way = 1;

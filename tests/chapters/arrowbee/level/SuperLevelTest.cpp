@@ -9,8 +9,9 @@ TEST_F(SuperLevelTest, TheArrowFliesThroughThePreviewsDotsWhereverTheMouseGoesAf
     play(1);
     dragFromArcher({520, 240});
     const auto dots = make<Shape>();
-    for (const PicturePtr& dot : level->child("preview").pictures()) {
-        dots->draw(dot);
+    const auto rimsAndDots = level->child("preview").pictures();
+    for (std::size_t i = 1; i < rimsAndDots.size(); i += 2) {
+        dots->draw(rimsAndDots[i]);
     }
     ASSERT_EQ(dots->pictures().size(), 14);
     release();
