@@ -149,7 +149,6 @@ void QKW_GameScreen::sayTimeOut(const std::string& text, void (QKW_GameScreen::*
     bubble_->removeAllOptions();
     bubble_->addRemark(text);
     placeBubble(Side::Left);
-    showDate(UI(), Pose::Annoyed);
     sounds().playSound(sound::timeUp, false);
     setTimeout(timeOutLineMs, this, then);
 }

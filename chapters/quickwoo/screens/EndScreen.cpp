@@ -16,7 +16,6 @@ void EndScreen::showEnding(std::string_view clipId, Pose pose, std::span<const i
     UI().text("txt_0").setText(Hub::chapterTxt().cell(closingLine));
     labelGenderToggle(UI());
     showDate(UI(), pose);
-    kit::sounds().playSound(sound::intro);
 
     addListener(UI().child("playAgain_btn"), event::click, &EndScreen::onPlayAgain);
     addListener(UI().child("btn_levelSelect"), event::click, &EndScreen::onLevelSelect);

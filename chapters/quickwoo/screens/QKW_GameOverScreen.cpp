@@ -9,9 +9,10 @@ using kit::Hub;
 
 void QKW_GameOverScreen::initialize() {
     showEnding("QKW_GameOverScreenUI", Pose::Annoyed, cell::loseTexts);
-    kit::sounds().playSound(sound::lose, false);
     Hub::logEvent(QKW_GameVariables::dateEvent("Lose"),
                   {{"Property", QKW_GameVariables::loseReason}});
+    kit::sounds().playSound(sound::intro);
+    kit::sounds().playSound(sound::lose, false);
     Hub::send({stageEvent::checkInterstitial, stageEvent::showYoYo, stageEvent::rateApp,
                stageEvent::showTopBanner});
 }

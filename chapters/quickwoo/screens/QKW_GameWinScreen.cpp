@@ -9,9 +9,10 @@ using kit::Hub;
 
 void QKW_GameWinScreen::initialize() {
     showEnding("QKW_GameWinScreenUI", Pose::Pleased, cell::winTexts);
-    kit::sounds().playSound(sound::win, false);
     Hub::logEvent(QKW_GameVariables::dateEvent("Win"));
     Hub::send(stageEvent::showTopBanner);
+    kit::sounds().playSound(sound::intro);
+    kit::sounds().playSound(sound::win, false);
     grantAchievements();
 
     if (QKW_GameVariables::isLastLevel()) {

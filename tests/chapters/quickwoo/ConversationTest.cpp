@@ -87,6 +87,7 @@ TEST_F(Conversation, OneTimeOutIsForgivenInEachQuestion) {
         EXPECT_NEAR(standsFor(), 15000, frame);
         EXPECT_EQ(driver.textOf("speech"), game.cell(65));
         EXPECT_FALSE(driver.sees("time_txt"));
+        EXPECT_EQ(pose(), "listening");
         EXPECT_NEAR(standsFor(), 2500, frame);
         EXPECT_TRUE(std::ranges::is_permutation(player.choices(), offered));
         EXPECT_EQ(driver.textOf("time_txt"), "5");

@@ -9,6 +9,8 @@ namespace {
 
 using namespace quickwoo;
 
+const std::string widestName(16, 'W');
+
 std::vector<Question> questionsOf(const std::string& language) {
     std::vector<Question> questions;
     for (const auto& list : parseDialogues(dialogueFile(language))) {
@@ -53,7 +55,7 @@ TEST_P(LanguageTest, KeepsTheGuaranteesAndTheEnglishStructureInLinesOfItsOwn) {
 // One strike in every question brings up every choice of the file, and still wins.
 TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
     const Value store = unlockedStore();
-    store.set("name", std::string(16, 'W'));
+    store.set("name", widestName);
     Quickwoo game(store, GetParam());
     Driver& driver = game.driver;
     const auto checkBubble = [&] {
@@ -81,6 +83,30 @@ TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
         EXPECT_EQ(driver.textOf("txt_0"), game.cell((date < 5 ? 50 : 55) + date));
         EXPECT_TRUE(fits("txt_0"));
         game.tap(date == 4 ? "change_flirt" : "btn_levelSelect");
+    }
+}
+
+// No one play reaches every reply, so each is tried in the field of the date's first line.
+TEST_P(LanguageTest, EveryLineOfADateFitsItsBubbleAndTheStage) {
+    Quickwoo game(unlockedStore(), GetParam());
+    game.tap("playBtn");
+    game.startDate(1);
+    auto& field = dynamic_cast<TextField&>(game.driver.object("speech.txt"));
+    const double bareBottom =
+        game.driver.object("bubble").stageBounds().bottom() - field.textHeight();
+
+    std::vector<std::string> texts{game.cell(65), game.cell(66)};
+    for (const Question& question : questionsOf(GetParam())) {
+        for (const State& state : question) {
+            for (const Line& line : state.isChoice ? std::vector<Line>{} : state.lines) {
+                texts.push_back(line.spokenTo(widestName));
+            }
+        }
+    }
+    for (const std::string& text : texts) {
+        field.setText(text);
+        EXPECT_LE(field.textWidth(), 560) << text;
+        EXPECT_LE(bareBottom + field.textHeight(), 760) << text;
     }
 }
 
