@@ -27,7 +27,6 @@ Couples::Couples(Sprite& scene, const LevelSetup& setup) {
     for (int k = 1; k <= setup.obstacles; ++k) {
         obstacles_.emplace_back(scene.child("obs" + std::to_string(k)));
     }
-    setTappable(false);
 }
 
 HitList Couples::hitList() const {
