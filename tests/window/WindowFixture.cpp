@@ -36,8 +36,8 @@ void WindowFixture::launch(ScreenSize screen, const std::vector<std::string>& ar
     }
 }
 
-void WindowFixture::startTwin(ScreenSize size, bool online) {
-    twin.emplace(DriverOptions{.size = size, .game = {.online = online}}).until("tap_click");
+void WindowFixture::startTwin(ScreenSize size) {
+    twin.emplace(DriverOptions{.size = size}).until("tap_click");
 }
 
 void WindowFixture::press(const Driver::Target& target) {

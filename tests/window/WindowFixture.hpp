@@ -18,7 +18,7 @@ struct WindowFixture : testing::Test {
     // Opens a display, and the game's window on it.
     void launch(ScreenSize screen, const std::vector<std::string>& arguments);
     // Starts the twin afresh, and takes it to the intro.
-    void startTwin(ScreenSize size, bool online = false);
+    void startTwin(ScreenSize size);
 
     // Each of these is done to both.
     void press(const Driver::Target& target);

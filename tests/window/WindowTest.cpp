@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace tv::test {
 namespace {
@@ -81,6 +82,37 @@ TEST_F(WindowTest, StaysSharpAndClickableWhenResized) {
     expectScreen("2-grid", 0.99);
     tap("right_btn");
     expectScreen("3-next-page");
+}
+
+TEST_F(WindowTest, TakesTypingAndStandsStillWithoutTheFocus) {
+    launch(small, {"--size=640x480", "--offline"});
+    startTwin(small);
+    expectScreen("1-intro");
+    int step = 1;
+    for (const std::string button : {"tap_click", "name_3", "playBtn", "mc_0"}) {
+        tap(button);
+        expectScreen(std::to_string(++step) + "-after-" + button);
+    }
+    display->xdotool({"type", "--delay", "0", "Zo 9ey"});
+    display->xdotool({"key", "BackSpace", "Home", "Delete", "J"});
+    twin->type("Joe");
+    tap("next_btn");
+    expectScreen("6-named");
+    EXPECT_THAT(contentsOf(LocalStore::pathOf(dataFolder, "quickwoo", "Tiptoad")),
+                HasSubstr("\"Joe\""));
+
+    pressEscape();
+    expectScreen("7-question");
+    const auto moves = [&] {
+        const Image before = display->picture();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return display->picture() != before;
+    };
+    EXPECT_TRUE(eventually(moves));
+    display->takeFocusAway();
+    EXPECT_TRUE(eventually([&] { return !moves() && !moves(); }));
+    tap("alertButton2");
+    expectScreen("8-grid");
 }
 
 TEST_F(WindowTest, WritesWhatIsUnwrittenWhenItIsClosedOrToldToEnd) {
