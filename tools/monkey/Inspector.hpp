@@ -13,6 +13,8 @@ struct Reach {
     std::set<std::string> screens;
     std::set<std::string> analytics;
     std::set<std::string> sounds;
+
+    std::size_t size() const { return screens.size() + analytics.size() + sounds.size(); }
 };
 
 enum class Drawing { NowAndThen, Never };

@@ -48,12 +48,17 @@ void Monkey::visit(int position, double ms) {
     if (!isInChapter()) {
         throw std::runtime_error("a tap on its tile does not open the chapter");
     }
+    stay(ms);
+}
+
+void Monkey::stay(double ms) {
     wantsToStay_ = true;
     moodEndsAt_ = 0;
-    if (dice_.oneIn(4)) {
+    endsAt_ = now() + ms;
+    if (dice_.oneIn(3)) {
         disturb();
     }
-    for (endsAt_ = now() + ms; now() < endsAt_ && isInChapter();) {
+    while (now() < endsAt_ && isInChapter()) {
         act();
     }
 }

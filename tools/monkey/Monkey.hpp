@@ -5,6 +5,8 @@
 
 namespace tv::monkey {
 
+constexpr const char* languages[] = {"en", "de", "fr", "it", "es", "pt", "in-ID"};
+
 // What a monkey keeps from one launch of the game to the next.
 struct Mind {
     Dice dice;
@@ -22,6 +24,8 @@ public:
     // Visits the chapter at a grid position again and again, or without one roams the hub. It stops
     // wherever it is when the time is up, or when it has quit the game.
     void play(std::optional<int> position, double ms);
+    // Plays on in the chapter that is open, unless it is thrown out.
+    void stay(double ms);
     // By the back key and the buttons, as a player would. No module may be loaded then.
     void returnToGrid();
 

@@ -3,7 +3,6 @@
 namespace tv::monkey {
 namespace {
 
-constexpr const char* languages[] = {"en", "de", "fr", "it", "es", "pt", "in-ID"};
 constexpr ScreenSize sizes[] = {{1024, 768}, {800, 600}, {1280, 720}, {1366, 768},
                                 {1260, 540}, {600, 800}, {320, 240}};
 constexpr double longestLaunchMs = 240'000;
