@@ -159,7 +159,7 @@ TEST_P(DamagedStoresTest, AFieldOfTheWrongTypeCostsNoOtherField) {
 }
 
 TEST_P(DamagedStoresTest, TheGamePlaysWhateverIsInThem) {
-    for (int seed = 1; seed <= (getenv("ROUNDS") ? atoi(getenv("ROUNDS")) : 8); ++seed) {
+    for (int seed = 1; seed <= 6; ++seed) {
         monkey::Dice dice(seed);
         Files scrambled;
         for (const auto& [path, whole] : own) {

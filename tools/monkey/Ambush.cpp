@@ -8,13 +8,13 @@ void Ambush::spring(Driver& driver, const std::function<void()>& play) {
     struct Sprung {};
     Dice& dice = mind_.dice;
     Monkey monkey(driver, mind_, Drawing::NowAndThen);
-    const std::size_t newsToAwait = 2 + dice.below(16);
+    const std::size_t newsToAwait = dice.oneIn(4) ? SIZE_MAX : 2 + dice.below(18);
     std::optional<double> springsAt;
     const std::function<void()> inspect = driver.afterStep;
     driver.afterStep = [&] {
         inspect();
         if (!springsAt && mind_.reach.size() >= newsToAwait) {
-            springsAt = now() + dice.roughly(50, 5000);
+            springsAt = now() + dice.roughly(50, 20'000);
         }
         if (springsAt && now() >= *springsAt) {
             throw Sprung();

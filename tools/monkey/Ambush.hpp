@@ -20,7 +20,7 @@ public:
     }
 
     // Inspects the game while `play` runs, breaks that off soon after something new has happened,
-    // and lets the monkey go on from there and back to the grid.
+    // or now and then not at all, and lets the monkey go on from there and back to the grid.
     void spring(Driver& driver, const std::function<void()>& play);
 
 private:
