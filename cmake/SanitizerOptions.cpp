@@ -14,9 +14,10 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-// Fontconfig keeps its pointers as offsets, which the leak check cannot follow.
+// Fontconfig keeps its pointers as offsets, which the leak check cannot follow. D-Bus, which
+// SDL connects to, leaves a buffer behind.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 }
 #pragma GCC visibility pop
