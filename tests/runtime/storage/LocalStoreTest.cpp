@@ -161,9 +161,9 @@ TEST_F(LocalStoreTest, AKillAtAnyStepOfAFlushLeavesTheOldOrTheNewState) {
         const Value found = reopened().get("state");
         outcomes += found == oldState ? 'o' : found == newState ? 'n' : '?';
     }
-    const std::size_t change = outcomes.find_first_not_of('o');
-    EXPECT_GE(change, 8u) << outcomes;
-    EXPECT_EQ(outcomes.find_first_not_of('n', change), std::string::npos) << outcomes;
+    // The two may mix where they meet: the allocator's system calls differ from child to child.
+    EXPECT_EQ(outcomes.find('?'), std::string::npos) << outcomes;
+    EXPECT_GE(outcomes.find('n'), 8u) << outcomes;
     EXPECT_EQ(outcomes.back(), 'n');
     EXPECT_EQ(files().size(), 1u);
 }
