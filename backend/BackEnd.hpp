@@ -5,11 +5,9 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace tv::backend {
+
+class GuardedServer;
 
 struct BackEndOptions {
     // Holds pictures/ and mock_games/.
@@ -37,7 +35,7 @@ public:
     std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<GuardedServer> server_;
     int port_ = 0;
     std::atomic<bool> ended_ = false;
     std::thread listener_;

@@ -2,6 +2,10 @@
 
 #include "backend/BackEnd.hpp"
 
+namespace httplib {
+class Server;
+}
+
 namespace tv::backend {
 
 // Teaches a server all that the back end answers. docs/services.md lists it.

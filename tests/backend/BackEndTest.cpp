@@ -109,6 +109,16 @@ TEST_F(BackEndTest, RefusesABodyThatIsTooLargeHoweverItIsSent) {
     EXPECT_EQ(journal("hits.jsonl"), "");
 }
 
+TEST_F(BackEndTest, TakesNoEndlessHeadersAndSendsAFileOnlyOnce) {
+    httplib::Headers many;
+    for (int i = 0; i < 200; ++i) {
+        many.emplace("Padding", std::string(1000, 'x'));
+    }
+    const httplib::Result padded = client.Get("/ping", many);
+    EXPECT_FALSE(padded && padded->status == 200);
+    EXPECT_EQ(client.Get("/ping", {{"Range", "bytes=0-,0-,0-"}})->body, "ok");
+}
+
 TEST_F(BackEndTest, StopsWithoutWaitingForASilentClient) {
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{AF_INET, htons(backEnd->port()), {htonl(INADDR_LOOPBACK)}};
