@@ -65,8 +65,18 @@ void Engine::tick() {
     listeners.notify();
 }
 
+void Engine::announceActivity() {
+    if (inForeground_ != (active_ && !covered_)) {
+        inForeground_ = !inForeground_;
+        pointer_.cancelPress();
+        application_->dispatchEvent(inForeground_ ? event::activate : event::deactivate);
+        MovieClip::runDueScripts();
+    }
+}
+
 void Engine::finishEvent() {
     MovieClip::runDueScripts();
+    announceActivity();
     if (focus_ && !focus_->isShown()) {
         setFocus(nullptr);
     }
@@ -152,7 +162,6 @@ void Engine::setActive(bool active) {
     }
     active_ = active;
     pointer_.cancelPress();
-    application_->dispatchEvent(active ? event::activate : event::deactivate);
     finishEvent();
 }
 

@@ -33,7 +33,11 @@ public:
     // Asks the platform's loop to end; that calls finish().
     void quit() { quitting_ = true; }
     bool isQuitting() const { return quitting_; }
+    // Whether the window has the focus.
     bool isActive() const { return active_; }
+    // While something on the overlay covers the game, the game is in the background. It hears of a
+    // change when the current event is over.
+    void setCovered(bool covered) { covered_ = covered; }
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
@@ -62,6 +66,7 @@ protected:
 
 private:
     void tick();
+    void announceActivity();
     TextField* focusedInput() const;
 
     Ref<Stage> stage_;
@@ -73,6 +78,8 @@ private:
     Weak<DisplayObject> focus_;
     double frameRate_ = 0;
     bool active_ = true;
+    bool covered_ = false;
+    bool inForeground_ = true; // As last announced.
     bool quitting_ = false;
     bool finished_ = false;
 };

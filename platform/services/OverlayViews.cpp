@@ -21,6 +21,14 @@ void ClockedClip::step() {
 
 FullScreenView::FullScreenView(const ClipSource& source) : ClockedClip(source) {
     child("close_btn").on(event::click, this, &FullScreenView::close);
+    setInterval(1000 / defaultFrameRate, this, &FullScreenView::keepMoving);
+}
+
+// The chapter beneath may have stopped the frames for its pause.
+void FullScreenView::keepMoving() {
+    if (engine().frameRate() == 0) {
+        advanceAll(*this);
+    }
 }
 
 void FullScreenView::close() {
@@ -45,6 +53,9 @@ OverlayViews::OverlayViews() {
 void OverlayViews::open(FullScreenView& view) {
     engine().setFocus(nullptr);
     screens_->addChild(view);
+    engine().setCovered(true);
+    view.on(FullScreenView::closed, this,
+            [this] { engine().setCovered(screens_->numChildren() > 0); });
 }
 
 void OverlayViews::onKeyDown(Event& keyDown) {

@@ -26,6 +26,9 @@ public:
 
     void close();
     virtual void onKey(Key key);
+
+private:
+    void keepMoving();
 };
 
 // Where the services show what is theirs, above the game: banners, over them full-screen views,
@@ -36,6 +39,7 @@ public:
     OverlayViews();
 
     Sprite& banners() { return *banners_; }
+    // Sends the game to the background until the last such view is closed.
     void open(FullScreenView& view);
     // The pointer goes through them.
     Sprite& notices() { return *notices_; }

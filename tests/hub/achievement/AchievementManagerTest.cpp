@@ -1,5 +1,6 @@
 #include "hub/achievement/AchievementManager.hpp"
 #include "contract/Events.hpp"
+#include "runtime/audio/Sound.hpp"
 #include "tests/hub/HubFixture.hpp"
 #include "tests/support/Files.hpp"
 
@@ -102,7 +103,7 @@ TEST_F(AchievementTest, AShortListIsRebuiltAndKeepsWhatWasEarned) {
               R"("ios":"tvl_queen_hearts","name":"Queen of Hearts","unlock":false})");
 }
 
-TEST_F(AchievementTest, NoticeAndScreenWorkOverAStoppedChapterThatHearsNothingOfThem) {
+TEST_F(AchievementTest, NoticeAndScreenWorkOverAStoppedChapterThatHearsNoneOfTheirInput) {
     goOnline();
     Driver& d = launchToGrid();
     d.openChapter(dozelip);
@@ -134,7 +135,26 @@ TEST_F(AchievementTest, NoticeAndScreenWorkOverAStoppedChapterThatHearsNothingOf
 
     d.key(Key::Back);
     EXPECT_FALSE(d.sees("achievements"));
-    EXPECT_THAT(d.take("probe"), IsEmpty());
+    EXPECT_THAT(d.take("probe"), ElementsAre("paused", "resumed"));
+}
+
+TEST_F(AchievementTest, TheGameStaysInTheBackgroundUntilItIsUncoveredAndHasTheFocus) {
+    goOnline();
+    Driver& d = launchToGrid();
+    d.openChapter(dozelip);
+    d.press(Point{500, 600});
+    d.forgetEvents();
+    d.key(Key::Down);
+    EXPECT_FALSE(d.engine().pointer().isPressed());
+    d.background();
+    d.foreground();
+    EXPECT_EQ(globalVolume(), 0);
+    d.background();
+    d.key(Key::Back);
+    EXPECT_THAT(d.take("probe"), ElementsAre("key", "paused"));
+    d.foreground();
+    EXPECT_EQ(globalVolume(), 1);
+    EXPECT_THAT(d.take("probe"), ElementsAre("resumed"));
 }
 
 TEST_F(AchievementTest, EveryAchievementHasAMedalAndATitleThatFits) {

@@ -1,5 +1,6 @@
 #include "hub/ads/ORVAdHelper.hpp"
 #include "contract/Events.hpp"
+#include "runtime/render/Renderer.hpp"
 #include "tests/hub/HubFixture.hpp"
 
 namespace tv::hub {
@@ -59,8 +60,12 @@ TEST_F(AdvertTest, TheIntervalRunsFromTheStartAndThenFromEachClose) {
         ORVAdHelper::getInstance().on(type, &hub(), [&](Event& e) { announced.push_back(e.type); });
     }
     EXPECT_FALSE(offerAt(59'999));
-    mainStage().setFrameRate(0);
     EXPECT_TRUE(offerAt(60'000));
+    d.wait(500);
+    EXPECT_EQ(mainStage().frameRate(), 0); // The chapter has paused, and the advert moves on.
+    const Image before = Renderer::screenshot(d.engine());
+    d.wait(500);
+    EXPECT_FALSE(Renderer::screenshot(d.engine()) == before);
     d.forgetEvents();
     d.tap(Point{300, 300});
     d.tap("visit_btn");
