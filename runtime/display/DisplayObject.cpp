@@ -190,7 +190,7 @@ void DisplayObject::announce(bool onStage) {
     }
     const std::vector<Weak<DisplayObject>> below(children().begin(), children().end());
     for (const Weak<DisplayObject>& child : below) {
-        if (child && child->parentObject() == this) {
+        if (child && child->parentObject() == this && announcedOnStage_ == onStage) {
             child->announce(onStage);
         }
     }

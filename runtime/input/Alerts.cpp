@@ -85,8 +85,10 @@ void Alerts::build() {
     if (alert == nullptr) {
         return;
     }
+    // It also takes the presses in the bands of a window that has been resized.
+    const Rect everywhere = engine().visibleRect().inflated(1e6);
     addChild(make<Shape>())
-        .drawRect(engine().visibleRect(), {Color::rgb(0x2a1430, alert->dimsScreen ? 0.5 : 0)});
+        .drawRect(everywhere, {Color::rgb(0x2a1430, alert->dimsScreen ? 0.5 : 0)});
     Sprite& card = addChild(make<Sprite>());
     card.name = "alert";
     Shape& paper = card.addChild(make<Shape>());

@@ -127,7 +127,12 @@ void Pointer::press(Point point) {
         const auto* sprite = dynamic_cast<Sprite*>(object.get());
         object->dipped_ = sprite != nullptr && sprite->dipsUnderPress;
     }
+    pressing_ = true;
     send(target, event::press);
+    pressing_ = false;
+    if (std::exchange(cancelled_, false)) {
+        cancelPress();
+    }
 }
 
 Pointer::Chain Pointer::takePress() {
@@ -160,7 +165,9 @@ void Pointer::release(Point point) {
 }
 
 void Pointer::cancelPress() {
-    if (DisplayObject* pressed = firstOnStage(takePress())) {
+    if (pressing_) {
+        cancelled_ = true;
+    } else if (DisplayObject* pressed = firstOnStage(takePress())) {
         send(*pressed, event::release);
     }
 }

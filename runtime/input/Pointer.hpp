@@ -16,7 +16,7 @@ public:
     // Sends release, then click to what lies under both ends of the press, and releaseOutside
     // to what was pressed and is no longer under the finger.
     void release(Point point);
-    // Ends a held press with a release that is no click.
+    // Ends a held press with a release that is no click, once all have heard of the press.
     void cancelPress();
     void leaveWindow();
     void wheel(double notches);
@@ -38,6 +38,8 @@ private:
     Point position_;
     Chain hovered_;
     Chain pressed_;
+    bool pressing_ = false; // While the press event is on its way.
+    bool cancelled_ = false;
 };
 
 } // namespace tv

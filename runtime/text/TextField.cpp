@@ -9,6 +9,8 @@ namespace tv {
 namespace {
 
 constexpr double blinkMs = 530;
+// A text that has had to shrink to this size takes no further line: it would leave its field.
+constexpr double crampedSize = 12;
 
 // Valid UTF-8, with a line feed for every kind of line break.
 std::string cleaned(std::string_view text) {
@@ -129,7 +131,7 @@ void TextField::type(std::string_view typed) {
     for (const char* next = text.c_str(); *next != 0; next = g_utf8_next_char(next)) {
         const gunichar character = g_utf8_get_char(next);
         const bool wanted = character == '\n'
-                                ? multiline
+                                ? multiline && fittedSize() > crampedSize
                                 : !g_unichar_iscntrl(character) && isAllowed(character, restrict);
         if (wanted && (maxChars == 0 || g_utf8_strlen(text_.c_str(), -1) < maxChars)) {
             edit(caret_, caret_, std::string_view(next, g_utf8_next_char(next)));

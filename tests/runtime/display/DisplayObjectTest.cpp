@@ -60,6 +60,20 @@ TEST_F(DisplayObjectTest, StageNoticesReachASubtreeOnceEvenIfAHandlerRemovesAnAn
     EXPECT_EQ(stage.numChildren(), 0);
 }
 
+TEST_F(DisplayObjectTest, ASubtreeThatAHandlerPutsBackEndsUpKnowingThatItIsOnTheStage) {
+    Sprite& refuge = stage.addChild(make<Sprite>());
+    Sprite& top = stage.addChild(make<Sprite>());
+    Sprite& leaf = top.addChild(make<Sprite>());
+    leaf.addEventListener(event::addedToStage, note("added"));
+    leaf.addEventListener(event::removedFromStage, note("removed"));
+    top.on(event::removedFromStage, &owner, [&] {
+        top.off(event::removedFromStage, &owner);
+        refuge.addChild(top);
+    });
+    top.removeFromParent();
+    EXPECT_EQ(heard, "removed added ");
+}
+
 TEST_F(DisplayObjectTest, BoundsAndPointsFollowEveryTransform) {
     Sprite& parent = stage.addChild(make<Sprite>());
     parent.moveTo({100, 50});

@@ -57,13 +57,23 @@ TEST_F(PointerTest, TheBackgroundAndAnAlertEndAHeldPressWithoutAClick) {
     engine.showAlert({"", "Stay?", {{"No", note("no")}, {"Yes", note("yes")}}});
     EXPECT_EQ(takeHeard(), "press release ");
     stage.addEventListener(event::press, note("stage"));
-    for (const Point point :
-         {Point{10, 10}, engine.alerts().child("alert.alertButton2").stageBounds().center()}) {
+    for (const Point point : {Point{10, 10}, Point{-300, 10},
+                              engine.alerts().child("alert.alertButton2").stageBounds().center()}) {
         engine.pointerPress(point);
         engine.pointerRelease(point);
     }
     EXPECT_EQ(takeHeard(), "out yes ");
     EXPECT_EQ(engine.alerts().current(), nullptr);
+}
+
+TEST_F(PointerTest, NobodyHearsAPressAfterTheReleaseThatAnAlertHasMadeOfIt) {
+    page->child("ok").on(event::press, &owner, [this] { engine.showAlert({"", "Stay?"}); });
+    bool held = false;
+    stage.on(event::press, &owner, [&] { held = true; });
+    stage.on(event::release, &owner, [&] { held = false; });
+    engine.pointerPress({10, 10});
+    engine.pointerRelease({10, 10});
+    EXPECT_FALSE(held);
 }
 
 } // namespace

@@ -68,6 +68,30 @@ TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
     EXPECT_THAT(renderer.render(kept.canvas()), testing::IsEmpty());
 }
 
+TEST_F(RendererTest, WildScalesAndPositionsLeaveNothingBehind) {
+    addClips(R"(<clip id="scene">
+      <art src="a.svg#pair" coat="#ff0"/><rect width="9" height="9"/><text value="Hi" width="90"/>
+    </clip>)");
+    MovieClip& scene = show("scene");
+    Image kept(200, 150);
+    Renderer renderer(engine);
+    renderer.render(kept.canvas());
+    const Image atRest = kept;
+    for (const double wild : {0.0, 1e-7, -40.0, 1e5, -3e9, 1e300, HUGE_VAL, std::nan("")}) {
+        for (double* property : {&scene.x, &scene.scaleX, &scene.scaleY, &scene.rotation}) {
+            const double usual = std::exchange(*property, wild);
+            renderer.render(kept.canvas());
+            engine.pointerMove({1, 1});
+            *property = usual;
+        }
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer.render(kept.canvas());
+        tick();
+    }
+    EXPECT_TRUE(kept == atRest);
+}
+
 TEST_F(RendererTest, AnObjectIsDrawnIntoABitmapThatSurvivesAsPng) {
     addClips(R"(<clip id="scene"><art src="a.svg#pair" coat="#f0f" x="40"/></clip>)");
     const Image image = drawToImage(*makeClip("scene"), {20, 0, 20, 10}, 2);

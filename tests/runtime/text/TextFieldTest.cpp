@@ -57,5 +57,13 @@ TEST_F(TextFieldTest, TypingNeedsTheFocusAndKeepsToTheRestriction) {
     EXPECT_EQ(heard, "in key out ");
 }
 
+TEST_F(TextFieldTest, AHeldEnterKeyDoesNotPushTheTextOutOfItsField) {
+    field.multiline = true;
+    field.format.height = 200;
+    field.type(std::string(100, '\n'));
+    EXPECT_GT(field.text().size(), 8U);
+    EXPECT_LT(field.textHeight(), 205);
+}
+
 } // namespace
 } // namespace tv
