@@ -40,25 +40,21 @@ void WindowFixture::startTwin(ScreenSize size) {
     twin.emplace(DriverOptions{.size = size}).until("tap_click");
 }
 
-void WindowFixture::press(const Driver::Target& target) {
+void WindowFixture::tap(const Driver::Target& target) {
     const Point point = twin->pointOf(target);
     const Point pixel = twin->engine().stageToScreen().apply(point);
     // A button may be the last thing to arrive on its screen.
     const PixelBox around = PixelBox::around(Rect{pixel.x, pixel.y, 0, 0}.inflated(20));
     eventually([&] { return expected_.of(display->picture(), around) > 0.7; });
-    twin->press(point);
-    display->xdotool({"mousemove", "--window", "%1", std::to_string(std::lround(pixel.x)),
-                      std::to_string(std::lround(pixel.y)), "mousedown", "1"});
-}
-
-void WindowFixture::release() {
-    twin->release();
+    twin->tap(point);
+    pressInWindow(point);
     display->xdotool({"mouseup", "1"});
 }
 
-void WindowFixture::tap(const Driver::Target& target) {
-    press(target);
-    release();
+void WindowFixture::pressInWindow(Point point) {
+    const Point pixel = twin->engine().stageToScreen().apply(point);
+    display->xdotool({"mousemove", "--window", "%1", std::to_string(std::lround(pixel.x)),
+                      std::to_string(std::lround(pixel.y)), "mousedown", "1"});
 }
 
 void WindowFixture::pressEscape() {
@@ -67,6 +63,22 @@ void WindowFixture::pressEscape() {
 }
 
 void WindowFixture::expectScreen(const std::string& name, double likeness) {
+    learnTwinsScreen();
+    awaitScreen(name, likeness);
+}
+
+// The twin goes first, for on a slow machine its pictures take longer than the moment lasts.
+void WindowFixture::expectScreenWhileHolding(Point point, const std::string& name,
+                                             double likeness) {
+    twin->press(point);
+    learnTwinsScreen();
+    twin->release();
+    pressInWindow(point);
+    awaitScreen(name, likeness);
+    display->xdotool({"mouseup", "1"});
+}
+
+void WindowFixture::learnTwinsScreen() {
     twin->wait(800);
     std::vector<Image> moments;
     for (const double gapMs : {130, 290, 470, 0}) {
@@ -74,7 +86,9 @@ void WindowFixture::expectScreen(const std::string& name, double likeness) {
         twin->wait(gapMs);
     }
     expected_ = Likeness(moments, expected_);
+}
 
+void WindowFixture::awaitScreen(const std::string& name, double likeness) {
     Image picture;
     double best = 0;
     eventually([&] {

@@ -21,14 +21,14 @@ struct WindowFixture : testing::Test {
     void startTwin(ScreenSize size);
 
     // Each of these is done to both.
-    void press(const Driver::Target& target);
-    void release();
     void tap(const Driver::Target& target);
     void pressEscape();
 
     // Waits until the window shows what the twin does, and throws if it never will. The window's
     // picture is kept under this name in the build folder, in tests/window/.
     void expectScreen(const std::string& name, double likeness = 0.85);
+    // The same for what shows only for a while under a held finger, which it then lifts.
+    void expectScreenWhileHolding(Point point, const std::string& name, double likeness);
 
     TemporaryFolder folder;
     const std::string dataFolder = folder.path() + "/home/tuvalyn";
@@ -37,6 +37,10 @@ struct WindowFixture : testing::Test {
     std::optional<Driver> twin;
 
 private:
+    void pressInWindow(Point point);
+    void learnTwinsScreen();
+    void awaitScreen(const std::string& name, double likeness);
+
     Likeness expected_;
 };
 

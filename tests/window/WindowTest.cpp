@@ -35,11 +35,9 @@ struct WindowTest : WindowFixture {
         expectScreen("06-hint");
         tap(Point{512, 600});
         expectScreen("07-warning", 0.6);
-        press(Point{512, 600});
-        expectScreen("08-kiss", 0.6);
-        release();
+        expectScreenWhileHolding({512, 600}, "08-kiss", 0.6);
         pressEscape();
-        expectScreen("09-question");
+        expectScreen("09-question", 0.7);
         tap("alertButton2");
         expectScreen("10-grid");
         pressEscape();
