@@ -3,6 +3,7 @@
 #include "hub/PackageClass.hpp"
 #include "hub/ads/ORVAdHelper.hpp"
 #include "hub/popups/ChapterFeedBack.hpp"
+#include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ constexpr Point newTagPos{-20, 90};
 constexpr double tileScale = 0.95;
 // From the edges of the screen.
 constexpr double arrowInset = 30;
+
+// The name comes from the store, and must not bring just any clip of the library to life.
+std::string thumbnailOf(const ChapterRecord& record) {
+    return record.thumb().starts_with("Thumb_") ? record.thumb() : "";
+}
 
 } // namespace
 
@@ -59,6 +65,20 @@ void ChapterGrid::updatePage() {
     }
     if (isLastPage) {
         showCrossPromotion();
+    } else {
+        preparePage(currentPage_ + 1);
+    }
+}
+
+// A page is some fifteen figures, too many to draw for the first time within one frame.
+void ChapterGrid::preparePage(int page) {
+    for (int slot = 0; slot < thumbnailsPerPage; ++slot) {
+        context().whenIdle({this, [this, position = page * thumbnailsPerPage + slot] {
+                                const std::optional<ChapterRecord> record = hub_.store.at(position);
+                                if (record && clipLibrary().has(thumbnailOf(*record))) {
+                                    prepareToShow(*makeClip(thumbnailOf(*record)), tileScale);
+                                }
+                            }});
     }
 }
 
@@ -72,9 +92,7 @@ void ChapterGrid::turnPage(int step) {
 }
 
 void ChapterGrid::addChapterTile(int slot, int position, const ChapterRecord& record) {
-    // The name comes from the store, and must not bring just any clip of the library to life.
-    const std::string thumb = record.thumb().starts_with("Thumb_") ? record.thumb() : "";
-    MovieClip& tile = addTile("ThumbMc", thumb, position, thumbPos[slot]);
+    MovieClip& tile = addTile("ThumbMc", thumbnailOf(record), position, thumbPos[slot]);
     tile.on(event::click, this, [this, position] { hub_.host.loadGame(position); });
     tile.child("lock_mc").visible = hub_.store.isLocked(record);
     tile.child("heart_mc").visible = record.completed();

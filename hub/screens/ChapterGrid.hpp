@@ -19,12 +19,15 @@ public:
     void show();
     // Draws the page anew from the store.
     void updatePage();
+    // Uses spare time to get ready for the page that show() will show.
+    void prepare() { preparePage(currentPage_); }
     void addButtonEvents();
     // Null unless it is on the screen.
     MovieClip* shownFeedbackForm() const { return FeedBackMc.live(); }
 
 private:
     MovieClip& levelSelect() const;
+    void preparePage(int page);
     void turnPage(int step);
     void addChapterTile(int slot, int position, const ChapterRecord& record);
     void showCrossPromotion();

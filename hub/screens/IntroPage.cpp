@@ -8,6 +8,7 @@ namespace tv::hub {
 void IntroPage::gotoIntro() {
     hub_.show(Screen::Intro);
     hub_.child("tap_click").on(event::click, this, &IntroPage::onPlayBtnClick);
+    hub_.grid.prepare();
 }
 
 void IntroPage::onPlayBtnClick() {

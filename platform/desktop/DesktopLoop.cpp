@@ -16,6 +16,8 @@ constexpr double longestStepMs = 500;
 constexpr double longestWaitMs = 200;
 // A fast mouse must not make us draw a thousand times a second.
 constexpr double shortestFrameMs = 8;
+// With this much time before the next event, a piece of idle work is done.
+constexpr double leastIdleMs = 25;
 
 double realTime() {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
@@ -63,9 +65,12 @@ private:
         engine_.advance(std::min(clockAt_ - before, longestStepMs));
     }
 
-    void wait(double mostMs) const {
+    void wait(double mostMs) {
         const double untilDue =
             engine_.nextDue().value_or(1e18) - engine_.now() - (realTime() - clockAt_);
+        if (untilDue > leastIdleMs && engine_.isActive() && engine_.useIdleTime()) {
+            return;
+        }
         if (untilDue > 0 && !engine_.isQuitting()) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(untilDue, mostMs))));
         }

@@ -91,6 +91,17 @@ void Context::finishEvent() {
     }
 }
 
+bool Context::useIdleTime() {
+    if (idleWork_.empty()) {
+        return false;
+    }
+    const Listener work = idleWork_.front();
+    idleWork_.pop_front();
+    work();
+    finishEvent();
+    return true;
+}
+
 // SplitMix64: small, and the same on every machine.
 std::uint64_t Context::nextRandomBits() {
     std::uint64_t bits = randomState_ += 0x9e3779b97f4a7c15;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "runtime/core/Listener.hpp"
 #include "runtime/core/Platform.hpp"
 #include "runtime/core/Scope.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -40,6 +42,12 @@ public:
     // Not for modules: the task must not be their code.
     void afterEvent(std::function<void()> task) { tasks_.push_back(std::move(task)); }
 
+    // For work that only makes something faster later, in pieces well under a frame long. It is
+    // done while the loop has time to spare; a virtual clock has none.
+    void whenIdle(Listener work) { idleWork_.push_back(std::move(work)); }
+    // Does one piece. False if there was none.
+    bool useIdleTime();
+
     std::uint64_t nextRandomBits();
 
     // Tells an observer what just happened: ("sound", name), ("open", address) and the like.
@@ -72,6 +80,7 @@ private:
     int faultCount_ = 0;
     std::vector<Timer*> timers_; // The running ones, in the order of their starts.
     std::vector<std::function<void()>> tasks_;
+    std::deque<Listener> idleWork_;
     std::map<std::string, Weak<Object>> published_;
     Scope scope_{"hub"};
 };

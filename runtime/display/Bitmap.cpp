@@ -1,5 +1,6 @@
 #include "runtime/display/Bitmap.hpp"
 
+#include "runtime/Engine.hpp"
 #include "runtime/render/Figures.hpp"
 #include "runtime/render/Painter.hpp"
 
@@ -14,6 +15,10 @@ Image drawToImage(const DisplayObject& object, const Rect& area, double pixelsPe
     const Matrix toPixels =
         Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * Matrix::translation(-area.x, -area.y);
     return paintAlone(object, toPixels, PixelBox::nearest(toPixels.apply(area)), Sharpness::Best);
+}
+
+void prepareToShow(const DisplayObject& object, double scale) {
+    drawToImage(object, object.localBounds(), scale * engine().stageToScreen().a);
 }
 
 } // namespace tv

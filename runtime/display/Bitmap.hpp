@@ -20,4 +20,7 @@ private:
 // Draws `area` of the object, in its own coordinates, whether it is visible or not.
 Image drawToImage(const DisplayObject& object, const Rect& area, double pixelsPerUnit = 1);
 
+// Makes the pixels that the object will need when it stands on the stage at this scale.
+void prepareToShow(const DisplayObject& object, double scale);
+
 } // namespace tv

@@ -161,12 +161,17 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
     for (const PixelBox& area : areas) {
         all = all.united(area);
     }
-    for (const DrawItem& item : list.items()) {
-        const PixelBox shown = item.box.intersection(all);
-        if (item.raster != nullptr && !shown.isEmpty()) {
-            item.raster->draw(sourceOf(item, shown));
+    const auto forEachRaster = [&](void (Raster::*act)(const PixelBox&)) {
+        for (const DrawItem& item : list.items()) {
+            const PixelBox shown = item.box.intersection(all);
+            if (item.raster != nullptr && !shown.isEmpty()) {
+                (item.raster->*act)(sourceOf(item, shown));
+            }
         }
-    }
+    };
+    forEachRaster(&Raster::reserve);
+    Picture::makeRoom();
+    forEachRaster(&Raster::draw);
     Painter painter(list.items());
     for (const PixelBox& area : areas) {
         for (int top = area.top; top < area.bottom; top += bandHeight) {

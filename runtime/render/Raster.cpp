@@ -82,6 +82,12 @@ PixelBox Raster::missingTiles(const PixelBox& tiles) const {
     return {};
 }
 
+void Raster::reserve(const PixelBox& wanted) {
+    allBytes -= bytesInUse();
+    drawnBox_ = drawnBox_.united(pixelsOf(tilesUnder(wanted)));
+    allBytes += bytesInUse();
+}
+
 void Raster::draw(const PixelBox& wanted) {
     const PixelBox tiles = tilesUnder(wanted);
     for (PixelBox block = missingTiles(tiles); !block.isEmpty(); block = missingTiles(tiles)) {
@@ -120,10 +126,7 @@ std::size_t Raster::bytesInUse() const {
 }
 
 void Raster::paint(const PixelBox& area) {
-    allBytes -= bytesInUse();
-    drawnBox_ = drawnBox_.united(area);
-    allBytes += bytesInUse();
-    Picture::makeRoom();
+    reserve(area);
     if (!memory_) {
         memory_ = allocatePixels(static_cast<std::size_t>(box().width()) * box().height());
         canvas_.pixels = memory_.get();

@@ -21,6 +21,8 @@ public:
     // Valid where draw() has been asked for.
     const Canvas& canvas() const { return canvas_; }
     void draw(const PixelBox& wanted);
+    // Counts in totalBytes() what drawing will take, so that room can be made first.
+    void reserve(const PixelBox& wanted);
     // Draws until the allowance is used up. True if all that is wanted is there.
     bool drawSome(const PixelBox& wanted, int& pixelsToSpend);
     // Where all drawn pixels are known to be opaque.

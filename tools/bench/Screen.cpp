@@ -39,6 +39,8 @@ void Screen::draw() {
         renderer_.render(pixels_.canvas());
         repaints_.values.push_back(realTime() - drawnAt);
     }
+    // The rest of the frame's time, which the window spends in the same way.
+    driver_.engine().useIdleTime();
     lastDoneAt_ = realTime();
 }
 

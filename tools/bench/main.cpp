@@ -73,7 +73,7 @@ void benchChapter(const BuiltChapter& chapter) {
     std::printf("screens %s slowest_change_ms=%.0f\n", chapter.name.c_str(), screenMs);
 }
 
-// The splash, the intro and every page of the grid.
+// The splash, the intro and every page of the grid, each looked at for half a second.
 void benchHub() {
     constexpr int lastPosition = 20;
     const double start = realTime();
@@ -83,6 +83,8 @@ void benchHub() {
     screen.draw();
     const double splashMs = realTime() - start;
     screen.takeFrames();
+    driver.until("tap_click");
+    driver.wait(500);
     for (int position = 0; position <= lastPosition; ++position) {
         driver.turnToTile(position);
         driver.wait(100);
