@@ -9,7 +9,7 @@ namespace tv {
 namespace {
 
 // A parsed document takes some thirty times the memory of its text, so only the latest are kept.
-constexpr std::size_t parsedTextBudget = 300 << 10;
+constexpr std::size_t parsedTextBudget = 240 << 10;
 // Until its bounds are known, a drawing is taken for a sprite that lies about (0, 0).
 constexpr Point guessedOrigin{-128, -128};
 

@@ -58,6 +58,23 @@ Ref<DisplayObject> create(const TextContent& content, Scope& scope) {
 
 } // namespace
 
+// A loader is let go once it has served, and with it its hundred variables.
+const PicturePtr& PictureContent::picture() const {
+    if (!loaded) {
+        loaded = load();
+        load = nullptr;
+    }
+    return loaded;
+}
+
+const ClipDefinition& ClipContent::definition() const {
+    if (loaded == nullptr) {
+        loaded = &load();
+        load = nullptr;
+    }
+    return *loaded;
+}
+
 double Track::at(int frame, double unset) const {
     if (keys.empty()) {
         return unset;

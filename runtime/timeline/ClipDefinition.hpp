@@ -41,19 +41,19 @@ struct Motion {
 // What a child is made of. Drawings and clips are looked up only when they are first needed.
 struct GroupContent {};
 struct PictureContent {
-    std::function<PicturePtr()> load;
+    mutable std::function<PicturePtr()> load;
     mutable PicturePtr loaded;
 
-    const PicturePtr& picture() const { return loaded ? loaded : loaded = load(); }
+    const PicturePtr& picture() const;
 };
 struct ClipContent {
-    std::function<const ClipDefinition&()> load;
+    mutable std::function<const ClipDefinition&()> load;
     std::string start;
     bool play = true;
     bool still = false;
     mutable const ClipDefinition* loaded = nullptr;
 
-    const ClipDefinition& definition() const { return *(loaded ? loaded : loaded = &load()); }
+    const ClipDefinition& definition() const;
 };
 struct TextContent {
     TextFormat format;

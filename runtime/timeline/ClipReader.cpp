@@ -10,6 +10,18 @@ namespace {
 const std::string nestedClipAttributes =
     std::string(placementAttributes) + " clip start play still " + std::string(clipAttributes);
 
+// The variables that hold inside an element.
+std::shared_ptr<const Variables> within(const ClipCompiler& compiler, const Element& element,
+                                        std::shared_ptr<const Variables> outside,
+                                        std::string_view reserved) {
+    Variables own = compiler.variablesOf(element, *outside, reserved);
+    if (own.empty()) {
+        return outside;
+    }
+    own.insert(outside->begin(), outside->end());
+    return std::make_shared<const Variables>(std::move(own));
+}
+
 } // namespace
 
 ClipDefinition ClipReader::read(const std::vector<Element>& lineage, Variables variables) {
@@ -77,7 +89,7 @@ void ClipReader::leaveOut(const Element& element) {
 }
 
 void ClipReader::readFrame(const Element& element, Surroundings around) {
-    around.variables = within(element, around, "label at length end if");
+    around.variables = within(compiler_, element, around.variables, "label at length end if");
     const Variables& variables = *around.variables;
     const int first = static_cast<int>(element.number("at", variables, lastPageEnd_ + 1));
     const int last = first + static_cast<int>(element.number("length", variables, 1)) - 1;
@@ -201,8 +213,8 @@ void ClipReader::readPlacement(const Element& element, const Surroundings& aroun
             });
     }
     if (tag == "group") {
-        readChildren(element,
-                     {within(element, around, placementAttributes), index, false, around.frames});
+        readChildren(element, {within(compiler_, element, around.variables, placementAttributes),
+                               index, false, around.frames});
     } else if (tag != "clip") {
         for (const Element& child : element.children()) {
             if (child.tag() != "key") {
@@ -230,25 +242,15 @@ ClipContent ClipReader::readClip(const Element& element, const Surroundings& aro
 }
 
 PictureContent ClipReader::readArt(const Element& element, const Surroundings& around) {
-    const auto variables = within(element, around, std::string(placementAttributes) + " src");
-    return {[&art = compiler_.art(), element, variables] {
+    return {[&compiler = compiler_, element, outside = around.variables] {
         try {
-            return art.picture(element.text("src", *variables), *variables);
+            const auto variables =
+                within(compiler, element, outside, std::string(placementAttributes) + " src");
+            return compiler.art().picture(element.text("src", *variables), *variables);
         } catch (const ClipError& error) {
             throw error.at(element.where());
         }
     }};
-}
-
-std::shared_ptr<const Variables> ClipReader::within(const Element& element,
-                                                    const Surroundings& around,
-                                                    std::string_view reserved) const {
-    Variables own = compiler_.variablesOf(element, *around.variables, reserved);
-    if (own.empty()) {
-        return around.variables;
-    }
-    own.insert(around.variables->begin(), around.variables->end());
-    return std::make_shared<const Variables>(std::move(own));
 }
 
 int ClipReader::frameOf(const Element& element, std::string_view text) const {

@@ -35,8 +35,6 @@ private:
     PictureContent readArt(const Element& element, const Surroundings& around);
     std::vector<int> partsNamed(const Element& element, const std::string& name) const;
     void leaveOut(const Element& element);
-    std::shared_ptr<const Variables> within(const Element& element, const Surroundings& around,
-                                            std::string_view reserved) const;
     Placement::Frames framesOf(const Element& element, const std::string& text) const;
     int frameOf(const Element& element, std::string_view text) const;
 
