@@ -192,13 +192,10 @@ void Tween::yieldTo(const Tween& newer) {
 void Tween::apply() {
     const double at = std::clamp(position(), 0.0, duration_);
     const bool end = at >= duration_ - sameMoment;
-    const bool start = at <= sameMoment && duration_ > 0;
+    const bool start = at <= sameMoment;
     const double share = end ? 1 : start ? 0 : ease_(at / duration_);
     for (const Property& property : properties_) {
-        property.set(property.from + (property.to - property.from) * share);
-        if (end) {
-            property.set(property.to);
-        }
+        property.set(end ? property.to : property.from + (property.to - property.from) * share);
     }
     onUpdate_();
     if (!isActive()) {

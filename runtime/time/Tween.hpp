@@ -64,7 +64,7 @@ public:
     // Steering. A tween that is steered is usually held by a Ref: one that has reached its end is
     // let go, and starts again when it is played, reversed or sought.
     //
-    //     walk_ = tween(path_, 20).value(path_.progress, 1).ease({}).pause(0);
+    //     walk_ = tween(ball, 20).x(900).ease({}).pause(0);
     //     walk_->reverse(); // ... walk_->pause(); walk_->play();
     //
     // Stops the clock of this tween alone, here or, given a time in seconds, at that time.
