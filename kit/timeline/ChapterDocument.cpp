@@ -25,7 +25,10 @@ ChapterDocument::ChapterDocument(DocumentOptions options)
         on(event::complete, this, &ChapterDocument::onCompletelyDownloaded);
     }
     on(event::addedToStage, this, &ChapterDocument::onAdded);
-    on(event::removedFromStage, this, [] { sounds().removeAllSounds(); });
+    on(event::removedFromStage, this, [] {
+        sounds().removeAllSounds();
+        holdTweens(false);
+    });
     if (options_.followsLifeCycle) {
         on(lifeCycle::paused, this, &ChapterDocument::onPauseGame);
         on(lifeCycle::resumed, this, &ChapterDocument::onResumeGame);
