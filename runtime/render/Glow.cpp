@@ -118,14 +118,15 @@ private:
 PicturePtr glowPicture(const PicturePtr& picture, const Color& color, double radius) {
     using Key = std::tuple<std::uint64_t, double, double, double, double, double>;
     static std::map<Key, std::weak_ptr<const Picture>> made;
-    std::weak_ptr<const Picture>& slot =
-        made[{picture->serial(), color.red, color.green, color.blue, color.alpha, radius}];
-    PicturePtr glow = slot.lock();
-    if (!glow) {
-        std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
-        glow = std::make_shared<GlowPicture>(picture, color, radius);
-        slot = glow;
+    const Key key{picture->serial(), color.red, color.green, color.blue, color.alpha, radius};
+    if (const auto found = made.find(key); found != made.end()) {
+        if (PicturePtr glow = found->second.lock()) {
+            return glow;
+        }
     }
+    std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+    PicturePtr glow = std::make_shared<GlowPicture>(picture, color, radius);
+    made.emplace(key, glow);
     return glow;
 }
 
