@@ -77,6 +77,12 @@ void Engine::announceActivity() {
 void Engine::finishEvent() {
     MovieClip::runDueScripts();
     announceActivity();
+    while (!beforeRender_.empty()) {
+        for (const Listener& task : std::exchange(beforeRender_, {})) {
+            task();
+        }
+        MovieClip::runDueScripts();
+    }
     if (focus_ && !focus_->isShown()) {
         setFocus(nullptr);
     }

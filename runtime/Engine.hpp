@@ -48,6 +48,10 @@ public:
     bool isTyping() const { return focusedInput() != nullptr; }
     const Pointer& pointer() const { return pointer_; }
 
+    // Calls once when the current event is over: after every frame script that is due, the
+    // scripts of clips made meanwhile included, and before the stage is next drawn.
+    void beforeNextRender(Listener task) { beforeRender_.push_back(std::move(task)); }
+
     // For the platform: each call is one event. Points are in stage coordinates.
     void pointerMove(Point point);
     void pointerPress(Point point);
@@ -65,6 +69,8 @@ protected:
     void finishEvent() override;
 
 private:
+    friend class Drag;
+
     void tick();
     void announceActivity();
     TextField* focusedInput() const;
@@ -76,6 +82,7 @@ private:
     Ref<Timer> frameTimer_;
     Pointer pointer_;
     Weak<DisplayObject> focus_;
+    std::vector<Listener> beforeRender_;
     double frameRate_ = 0;
     bool active_ = true;
     bool covered_ = false;
@@ -85,5 +92,11 @@ private:
 };
 
 Engine& engine();
+
+// `callBeforeRender(this, &DressUp::build);`: see Engine::beforeNextRender().
+template <class Owner, class Function>
+void callBeforeRender(Owner* owner, Function function) {
+    engine().beforeNextRender(Listener(owner, std::move(function)));
+}
 
 } // namespace tv

@@ -3,7 +3,6 @@
 #include "chapters/arrowbee/level/LevelTable.hpp"
 #include "chapters/arrowbee/screens/GameOverScreen.hpp"
 #include "chapters/arrowbee/screens/MenuScreen.hpp"
-#include "runtime/time/Tween.hpp"
 
 namespace tv::arrowbee {
 namespace {
@@ -60,15 +59,6 @@ void AWB_DocumentClass::playAgainWin() {
 
 void AWB_DocumentClass::playAgainLose() {
     menu().playAgain();
-}
-
-// Tweens run by the clock: left alone, the camera would jump ahead on the resume.
-void AWB_DocumentClass::pauseGame() {
-    pauseAllTweens();
-}
-
-void AWB_DocumentClass::resumeGame() {
-    resumeAllTweens();
 }
 
 Ref<kit::ORVGameOver> AWB_DocumentClass::makeGameOver(const ClipSource& source) {

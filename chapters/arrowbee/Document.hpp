@@ -21,8 +21,6 @@ private:
     void skipLevel() override;
     void playAgainWin() override;
     void playAgainLose() override;
-    void pauseGame() override;
-    void resumeGame() override;
     Ref<kit::ORVGameOver> makeGameOver(const ClipSource& source) override;
 
     AWB_MenuScreen& menu() const;

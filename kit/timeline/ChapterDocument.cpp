@@ -1,6 +1,7 @@
 #include "kit/timeline/ChapterDocument.hpp"
 
 #include "kit/progress/CheckedStore.hpp"
+#include "runtime/time/Tween.hpp"
 
 namespace tv::kit {
 
@@ -24,7 +25,10 @@ ChapterDocument::ChapterDocument(DocumentOptions options)
         on(event::complete, this, &ChapterDocument::onCompletelyDownloaded);
     }
     on(event::addedToStage, this, &ChapterDocument::onAdded);
-    on(event::removedFromStage, this, [] { sounds().removeAllSounds(); });
+    on(event::removedFromStage, this, [] {
+        sounds().removeAllSounds();
+        holdTweens(false);
+    });
     if (options_.followsLifeCycle) {
         on(lifeCycle::paused, this, &ChapterDocument::onPauseGame);
         on(lifeCycle::resumed, this, &ChapterDocument::onResumeGame);
@@ -97,6 +101,8 @@ void ChapterDocument::onPauseGame() {
     if (stage() != nullptr) {
         stage()->setFrameRate(0);
     }
+    // They run by the clock: left alone, they would jump ahead on the resume.
+    holdTweens(true);
     // A second pause finds the sounds muted, and must not forget who muted them.
     if (!sounds().muteStatus()) {
         sounds().muteAllMusic();
@@ -120,6 +126,7 @@ void ChapterDocument::endPause() {
     if (stage() != nullptr) {
         stage()->setFrameRate(options_.frameRate);
     }
+    holdTweens(false);
     if (std::exchange(pauseMuteState_, false)) {
         sounds().unMuteAllMusic();
     }

@@ -62,8 +62,8 @@ protected:
     virtual void playAgainLose() {}
     virtual void gameComplete() {}
 
-    // For the chapter's timers, which a pause does not stop. Two pauses can come in a row, and a
-    // resume without a pause.
+    // For the chapter's timers, which a pause does not stop; its tweens and delayed calls are held
+    // already. Two pauses can come in a row, and a resume without a pause.
     virtual void pauseGame() {}
     virtual void resumeGame() {}
 

@@ -16,6 +16,15 @@ class Stage;
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// A soft halo round the paint of an object and all it holds, beneath it. Its pixels are made once
+// for each picture and scale, so it costs little to switch on and off.
+struct Glow {
+    Color color;
+    double radius = 8; // How far it reaches, in the object's own units.
+
+    bool operator==(const Glow&) const = default;
+};
+
 // Anything that can stand on the stage. Its properties are plain fields: the renderer finds out
 // by itself what has changed.
 class DisplayObject : public EventDispatcher {
@@ -37,6 +46,8 @@ public:
     bool visible = true;
     // Shows only this rectangle, in own coordinates; it stays upright on the screen.
     std::optional<Rect> crop;
+    // `player.glow = Glow{Color::rgb(0xff2020), 12};`, and `player.glow.reset();` to end it.
+    std::optional<Glow> glow;
     // When false, the pointer goes through this object's own paint.
     bool mouseEnabled = true;
     bool handCursor = false;
@@ -134,7 +145,8 @@ private:
     bool dipped_ = false;
     // How it was last drawn, and since when, to tell a zoom or a turn from a rest.
     mutable std::optional<Point> drawnScale_;
-    mutable std::optional<double> rescaledAt_; // Nothing once it is sharp again.
+    mutable std::optional<double> rescaledAt_;     // Nothing once it is sharp again.
+    mutable std::vector<PicturePtr> glowPictures_; // Of its own pictures, as last drawn.
 };
 
 } // namespace tv

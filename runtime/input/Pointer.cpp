@@ -106,6 +106,13 @@ void Pointer::hover(DisplayObject* target) {
 void Pointer::moveTo(Point point) {
     const bool moved = point != position_;
     position_ = point;
+    if (moved) {
+        for (const Weak<Drag>& drag : std::vector(drags_)) {
+            if (drag) {
+                drag->follow(point);
+            }
+        }
+    }
     hover(&targetAt(point));
     DisplayObject* target = firstOnStage(hovered_);
     DisplayObject* pressed = firstOnStage(pressed_);
@@ -136,6 +143,11 @@ void Pointer::press(Point point) {
 }
 
 Pointer::Chain Pointer::takePress() {
+    for (const Weak<Drag>& drag : std::exchange(drags_, {})) {
+        if (drag) {
+            drag->stop();
+        }
+    }
     for (const Weak<DisplayObject>& object : pressed_) {
         if (object) {
             object->dipped_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.hpp"
+#include "runtime/input/Drag.hpp"
 
 namespace tv {
 
@@ -27,6 +28,8 @@ public:
     DisplayObject& targetAt(Point point) const;
 
 private:
+    friend class Drag;
+
     using Chain = std::vector<Weak<DisplayObject>>; // An object and its ancestors.
 
     static DisplayObject* hit(DisplayObject& object, Point inParent);
@@ -40,6 +43,7 @@ private:
     Chain pressed_;
     bool pressing_ = false; // While the press event is on its way.
     bool cancelled_ = false;
+    std::vector<Weak<Drag>> drags_;
 };
 
 } // namespace tv

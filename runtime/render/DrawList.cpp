@@ -1,5 +1,6 @@
 #include "runtime/render/DrawList.hpp"
 
+#include "runtime/render/Glow.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/time/Timer.hpp"
 
@@ -48,6 +49,15 @@ Color tintWithin(const Color& outer, const Color& inner) {
             outer.blue + inner.blue * through, outer.alpha + inner.alpha * through};
 }
 
+double sizeOf(const Matrix& transform) {
+    return std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+}
+
+// Radii in eighths of an octave, so that a zoom does not make a halo for every frame.
+double roundedRadius(double radius) {
+    return std::exp2(std::round(std::log2(radius) * 8) / 8);
+}
+
 bool isUpright(const Matrix& transform) {
     return std::abs(transform.b) + std::abs(transform.c) < 1e-9;
 }
@@ -82,6 +92,12 @@ void DrawList::addObject(const DisplayObject& object, State state) {
     if (object.tintAmount > 0) {
         state.tint =
             tintWithin(state.tint, premultiplied(object.tint, std::min(object.tintAmount, 1.0)));
+    }
+    if (object.glow && object.glow->color.alpha > 0 && object.glow->radius > 0) {
+        State under = state;
+        under.tint = {};
+        addGlow(object, under, *object.glow, object.glow->radius * sizeOf(state.transform),
+                object.alpha);
     }
     if (object.mask_ || (object.alpha < 1 && !object.children().empty())) {
         addLayer(object, state);
@@ -139,6 +155,30 @@ void DrawList::addContent(const DisplayObject& object, const State& state, doubl
         if (child->visible && !child->isMask()) {
             inner.transform = state.transform * child->matrix();
             addObject(*child, inner);
+        }
+    }
+}
+
+// Each picture has a halo of its own, all beneath the object, where the pictures cover the
+// halos' insides.
+void DrawList::addGlow(const DisplayObject& object, const State& state, const Glow& glow,
+                       double radius, double alpha) {
+    const auto pictures = object.pictures();
+    if (!pictures.empty()) {
+        const double own = roundedRadius(radius / std::max(sizeOf(state.transform), 1e-6));
+        auto& halos = object.glowPictures_;
+        halos.resize(pictures.size());
+        const bool resting = isResting(object, state);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            halos[i] = glowPicture(pictures[i], glow.color, own);
+            addPicture(*halos[i], state, alpha, resting);
+        }
+    }
+    State inner = state;
+    for (const Ref<DisplayObject>& child : object.children()) {
+        if (child->visible && !child->isMask() && child->alpha >= faintest) {
+            inner.transform = state.transform * child->matrix();
+            addGlow(*child, inner, glow, radius, alpha * child->alpha);
         }
     }
 }

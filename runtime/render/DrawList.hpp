@@ -53,6 +53,9 @@ private:
     void addObject(const DisplayObject& object, State state);
     void addLayer(const DisplayObject& object, State state);
     void addContent(const DisplayObject& object, const State& state, double alpha);
+    // `radius` is in target pixels.
+    void addGlow(const DisplayObject& object, const State& state, const Glow& glow, double radius,
+                 double alpha);
     void addPicture(const Picture& picture, const State& state, double alpha, bool resting);
     bool isResting(const DisplayObject& object, const State& state);
     bool sharpen(const DisplayObject& object, const State& state);

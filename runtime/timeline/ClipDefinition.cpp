@@ -133,6 +133,9 @@ Ref<DisplayObject> Placement::instantiate(Scope& scope, int frame) const {
     motion.apply(*child, frame, true);
     child->pivot = pivot;
     child->tint = tint;
+    if (glow) {
+        child->glow = glow;
+    }
     child->visible = child->visible && visible;
     if (crop) {
         child->crop = crop;

@@ -80,6 +80,7 @@ struct Placement {
     Point pivot;
     Color tint;
     std::optional<Rect> crop;
+    std::optional<Glow> glow;
     bool visible = true;
     bool touch = true;
     bool isMask = false;

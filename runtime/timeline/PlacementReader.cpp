@@ -93,6 +93,10 @@ void readAppearance(const Element& element, const Variables& variables, Placemen
         placement.crop = Rect{crop[0], crop[1], crop[2], crop[3]};
     }
     placement.tint = element.color("tint", variables, placement.tint);
+    if (element.has("glow")) {
+        placement.glow = Glow{element.color("glow", variables),
+                              element.number("glowRadius", variables, Glow{}.radius)};
+    }
     placement.visible = element.flag("visible", variables, placement.visible);
     placement.touch = element.flag("touch", variables, placement.touch);
     placement.isMask = element.flag("mask", variables, placement.isMask);

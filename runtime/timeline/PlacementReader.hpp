@@ -8,7 +8,7 @@ namespace tv {
 // What every child of a clip takes.
 constexpr std::string_view placementAttributes =
     "name frames x y dx dy scale scaleX scaleY rotation alpha tint tintAmount pivot visible touch "
-    "crop mask if ease loop";
+    "crop mask if ease loop glow glowRadius";
 
 // Lays what the element says of place, motion and paint over what the placement has.
 void readAppearance(const Element& element, const Variables& variables, Placement& placement);

@@ -1,8 +1,7 @@
 #include "chapters/arrowbee/level/Panning.hpp"
 
 #include "chapters/arrowbee/VarRegistry.hpp"
-
-#include <algorithm>
+#include "runtime/display/Sprite.hpp"
 
 namespace tv::arrowbee {
 namespace {
@@ -14,18 +13,19 @@ constexpr double overshoot = 10;
 
 Panning::Panning(Sprite& level) : level_(level) {
     showHint(false);
+    drag_.movedSignal.add(this, &Panning::onMoved);
 }
 
-void Panning::dragTo(Point stagePoint) {
-    if (!lastX_) {
-        return;
-    }
-    // Whole numbers at both ends, or the cut fractions would add up to a drift.
-    const int from = *lastX_;
-    begin(stagePoint);
+// Whole steps, or the cut fractions would add up to a drift.
+void Panning::begin() {
     const double lowest = VarRegistry::rightXLimit - overshoot;
-    level_.x = std::clamp(level_.x + *lastX_ - from, lowest, VarRegistry::leftXLimit);
-    if (level_.x == lowest) {
+    drag_.start(level_, {.vertical = false,
+                         .bounds = Rect{lowest, 0, VarRegistry::leftXLimit - lowest, 0},
+                         .wholeSteps = true});
+}
+
+void Panning::onMoved() {
+    if (level_.x == VarRegistry::rightXLimit - overshoot) {
         showHint(false);
     }
 }

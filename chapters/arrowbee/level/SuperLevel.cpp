@@ -77,17 +77,15 @@ void SuperLevel::aim() {
 }
 
 // The archer has heard a press on himself before the stage does.
-void SuperLevel::onStagePress(Event& press) {
+void SuperLevel::onStagePress() {
     if (!isAiming_) {
-        panning_.begin(press.stagePoint);
+        panning_.begin();
     }
 }
 
-void SuperLevel::onStageMove(Event& move) {
+void SuperLevel::onStageMove() {
     if (isAiming_) {
         aim();
-    } else {
-        panning_.dragTo(move.stagePoint);
     }
 }
 

@@ -37,8 +37,8 @@ private:
     void onLoop();
     void aim();
 
-    void onStagePress(Event& press);
-    void onStageMove(Event& move);
+    void onStagePress();
+    void onStageMove();
     void onStageClick();
     void onCoupleClick(const std::string& partner);
 

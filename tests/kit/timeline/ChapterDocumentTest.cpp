@@ -1,5 +1,6 @@
 #include "timeline/DocumentFixture.hpp"
 
+#include "runtime/time/Tween.hpp"
 #include "tests/support/Files.hpp"
 
 namespace tv::kit {
@@ -150,12 +151,52 @@ TEST_F(ChapterDocumentTest, ThePlayersOwnMuteSurvivesAPause) {
     EXPECT_FALSE(sounds().muteStatus() || button.looksMuted());
 }
 
+// A tween of a second, a delayed call after one and a paused tween, half way through at the pause.
+struct PausedTweens {
+    explicit PausedTweens(Sprite& root) : ball(root.addChild(make<Sprite>())) {
+        tween(ball, 1).x(100).ease({});
+        delayedCall(1, &ball, [this] { called = true; });
+        tween(ball, 1).y(100).ease({}).pause(0.2);
+    }
+
+    Sprite& ball;
+    bool called = false;
+};
+
+TEST_F(ChapterDocumentTest, APauseHoldsTweensAndDelayedCallsTillTheResume) {
+    open();
+    PausedTweens tweens(*root);
+    wait(500);
+    root->dispatchEvent(lifeCycle::paused);
+    root->dispatchEvent(lifeCycle::paused);
+    wait(5000);
+    root->dispatchEvent(lifeCycle::resumed);
+    tick();
+    EXPECT_NEAR(tweens.ball.x, 500.0 / 1000 * 100 + 100.0 / 24, 1);
+    EXPECT_FALSE(tweens.called);
+    wait(550);
+    EXPECT_EQ(tweens.ball.x, 100);
+    EXPECT_TRUE(tweens.called);
+    EXPECT_NEAR(tweens.ball.y, 20, 1e-9) << "its own pause outlasts the hub's";
+
+    // A close lets them go as well.
+    tween(tweens.ball, 1).x(0).ease({});
+    root->dispatchEvent(lifeCycle::paused);
+    root->dispatchEvent(lifeCycle::closed);
+    wait(1050);
+    EXPECT_EQ(tweens.ball.x, 0);
+}
+
 TEST_F(ChapterDocumentTest, CanIgnoreThePause) {
     options.followsLifeCycle = false;
     open();
+    PausedTweens tweens(*root);
     root->dispatchEvent(lifeCycle::paused);
     EXPECT_EQ(mainStage().frameRate(), defaultFrameRate);
     EXPECT_FALSE(sounds().muteStatus());
+    wait(1050);
+    EXPECT_EQ(tweens.ball.x, 100);
+    EXPECT_TRUE(tweens.called);
 }
 
 } // namespace
