@@ -150,6 +150,13 @@ TEST_F(ChapterDocumentTest, ThePlayersOwnMuteSurvivesAPause) {
     EXPECT_FALSE(sounds().muteStatus() || button.looksMuted());
 }
 
+TEST_F(ChapterDocumentTest, AMuteButtonWithoutAPlaceStandsWholeOnTheStage) {
+    open();
+    const Rect box = root->createVolumeControl().stageBounds();
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_EQ(box.intersection({0, 0, stageWidth, stageHeight}), box);
+}
+
 TEST_F(ChapterDocumentTest, CanIgnoreThePause) {
     options.followsLifeCycle = false;
     open();
