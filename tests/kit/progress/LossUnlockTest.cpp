@@ -61,8 +61,8 @@ TEST(LossUnlockTest, TheThirdLossWhereTheWayIsLockedOpensIt) {
 
 TEST(ClockTextTest, MinutesAndSecondsOfTwoDigits) {
     const std::pair<int, const char*> cases[] = {
-        {0, "00:00"}, {9, "00:09"}, {65, "01:05"}, {150, "02:30"}, {3599, "59:59"},
-        {6000, "100:00"}, {-3, "00:00"},
+        {0, "00:00"},    {9, "00:09"},     {65, "01:05"}, {150, "02:30"},
+        {3599, "59:59"}, {6000, "100:00"}, {-3, "00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(clockText(seconds), text);
