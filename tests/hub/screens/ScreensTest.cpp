@@ -57,6 +57,20 @@ TEST_F(ScreensTest, LeadsFromTheSplashThroughTheGridToTheExit) {
     EXPECT_TRUE(d.engine().isQuitting());
 }
 
+TEST_F(ScreensTest, AClickThatChangesTheScreenTakesTheRestOfItsDoubleClickWithIt) {
+    const Point snoopetta = launchToGrid().pointOf("name_0");
+    Driver& d = launch();
+    d.until("tap_click");
+    d.doubleTap(snoopetta);
+    d.wait(1000);
+    EXPECT_EQ(hub().screen(), Screen::Grid);
+    EXPECT_EQ(d.count("analytics Start Game|Tap|"), 1);
+
+    // What stays where it was takes both.
+    d.doubleTap("right_btn");
+    EXPECT_THAT(tiles(), ElementsAre(12, 13, 14, 15, 16, 17));
+}
+
 TEST_F(ScreensTest, OfflineALockedChapterStaysLockedAndTheAlertHoldsTheKeys) {
     lockTheFirstChapterOfTheCatalogue();
     Driver& d = launchToGrid();
@@ -84,10 +98,11 @@ TEST_F(ScreensTest, RatingOnlineOpensALockedChapterForGood) {
     goOnline();
     Driver& d = launchToGrid();
     d.tap("name_2");
-    d.tap("rate_btn");
+    d.doubleTap("rate_btn"); // The rest of the double click lands on no tile.
     EXPECT_THAT(d.events(),
                 ElementsAre("analytics Rate - HGW|Tap|", "open " + server->origin() + "/rate"));
     EXPECT_FALSE(d.sees("lock_mc") || d.sees("popup_mc"));
+    EXPECT_EQ(hub().screen(), Screen::Grid);
     d.tap("name_2");
     d.until("probe");
 
