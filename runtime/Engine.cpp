@@ -112,7 +112,7 @@ void Engine::pointerMove(Point point) {
 
 void Engine::pointerPress(Point point, int clicks) {
     auto* field = dynamic_cast<TextField*>(&pointer_.targetAt(point));
-    if (pointer_.isFollowOn(point, clicks)) {
+    if (pointer_.passesOver(point, clicks)) {
         // It reaches nothing, and so it moves the focus nowhere.
     } else if (field != nullptr && field->isInput) {
         setFocus(field);

@@ -118,7 +118,7 @@ void Pointer::moveTo(Point point) {
     }
 }
 
-bool Pointer::isFollowOn(Point point, int clicks) const {
+bool Pointer::passesOver(Point point, int clicks) const {
     if (clicks < 2) {
         return false;
     }
@@ -139,9 +139,9 @@ bool Pointer::isFollowOn(Point point, int clicks) const {
 
 void Pointer::press(Point point, int clicks) {
     cancelPress();
-    const bool followsOn = isFollowOn(point, clicks);
+    const bool reachesNothing = passesOver(point, clicks);
     moveTo(point);
-    if (followsOn) {
+    if (reachesNothing) {
         return; // Nothing is pressed, so its release is no click either.
     }
     DisplayObject& target = targetAt(point);

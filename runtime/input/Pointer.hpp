@@ -16,7 +16,8 @@ public:
     // only what took the first; elsewhere they and their releases reach nothing. So a click that
     // closes or changes a screen does not land again on what has come up beneath.
     void press(Point point, int clicks = 1);
-    bool isFollowOn(Point point, int clicks) const;
+    // Whether a press there is the rest of a double click that reaches nothing.
+    bool passesOver(Point point, int clicks) const;
     // Sends release, then click to what lies under both ends of the press, and releaseOutside
     // to what was pressed and is no longer under the finger.
     void release(Point point);
