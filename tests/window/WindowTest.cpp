@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace tv::test {
@@ -80,6 +81,27 @@ TEST_F(WindowTest, StaysSharpAndClickableWhenResized) {
     expectScreen("2-grid", 0.99);
     tap("right_btn");
     expectScreen("3-next-page");
+}
+
+TEST_F(WindowTest, ShowsTheHubsBackdropBesideTheStageWhenMadeWider) {
+    launch({1280, 480}, {"--size=640x480", "--offline"});
+    startTwin(small);
+    expectScreen("1-intro");
+    tap("tap_click");
+    expectScreen("2-grid");
+    display->xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1280", "480"});
+    // Where nothing is drawn, a band is of one flat colour.
+    const auto bandsShowScenery = [this] {
+        const Image picture = display->picture();
+        std::set<std::uint32_t> colours;
+        for (int y = 0; picture.width == 1280 && y < picture.height; ++y) {
+            for (const int x : {0, 159, 1120, 1279}) {
+                colours.insert(picture.at(x, y));
+            }
+        }
+        return colours.size() > 1;
+    };
+    EXPECT_TRUE(eventually(bandsShowScenery));
 }
 
 TEST_F(WindowTest, TakesTypingAndStandsStillWithoutTheFocus) {
