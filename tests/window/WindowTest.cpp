@@ -2,6 +2,8 @@
 #include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -91,17 +93,21 @@ TEST_F(WindowTest, ShowsTheHubsBackdropBesideTheStageWhenMadeWider) {
     expectScreen("2-grid");
     display->xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1280", "480"});
     // Where nothing is drawn, a band is of one flat colour.
-    const auto bandsShowScenery = [this] {
-        const Image picture = display->picture();
-        std::set<std::uint32_t> colours;
-        for (int y = 0; picture.width == 1280 && y < picture.height; ++y) {
-            for (const int x : {0, 159, 1120, 1279}) {
-                colours.insert(picture.at(x, y));
-            }
-        }
-        return colours.size() > 1;
+    Image picture;
+    const auto bandsShowScenery = [&] {
+        picture = display->picture();
+        return picture.width == 1280 &&
+               std::ranges::all_of(std::array{0, 159, 1120, 1279}, [&](int x) {
+                   std::set<std::uint32_t> colours;
+                   for (int y = 0; y < picture.height; ++y) {
+                       colours.insert(picture.at(x, y));
+                   }
+                   return colours.size() > 1;
+               });
     };
     EXPECT_TRUE(eventually(bandsShowScenery));
+    putFile(buildPath("tests/window/ShowsTheHubsBackdropBesideTheStageWhenMadeWider-3-wider.png"),
+            picture.toPng());
 }
 
 TEST_F(WindowTest, TakesTypingAndStandsStillWithoutTheFocus) {
