@@ -2,6 +2,7 @@
 
 #include "runtime/time/Timer.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -42,6 +43,8 @@ Context::Context(Platform& platform, ContextOptions options)
         throw std::logic_error("only one app can run in a process at a time");
     }
     current = this;
+    // Past a file-size limit a write fails, as on a full disk, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Context::~Context() {
