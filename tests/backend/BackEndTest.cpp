@@ -127,6 +127,9 @@ TEST_F(BackEndTest, KeepsFeedbackAndHitsALineEachInBoundedFiles) {
 TEST_F(BackEndTest, RefusesABodyThatIsTooLargeHoweverItIsSent) {
     const std::string hits = Value::list({std::string(BackEnd::maxRequestBytes, 'x')}).toJson();
     EXPECT_EQ(post("/analytics/hits", hits), 413);
+    const char* form = "application/x-www-form-urlencoded";
+    EXPECT_EQ(post("/feedback/submit", "feedback=" + std::string(8000, 'x'), form), 200);
+    EXPECT_EQ(post("/feedback/submit", "feedback=" + std::string(8200, 'x'), form), 413);
     const auto inChunks = [&](std::size_t, httplib::DataSink& sink) {
         sink.write(hits.data(), hits.size());
         sink.done();
