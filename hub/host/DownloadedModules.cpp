@@ -1,6 +1,7 @@
 #include "hub/host/DownloadedModules.hpp"
 
 #include "runtime/core/Context.hpp"
+#include "runtime/modules/Module.hpp"
 #include "runtime/modules/Signature.hpp"
 #include "runtime/storage/PrivateFiles.hpp"
 
@@ -16,7 +17,8 @@ std::optional<std::string> DownloadedModules::read(const ChapterRecord& record) 
 
 std::optional<std::string> DownloadedModules::verified(const ChapterRecord& record,
                                                        std::string_view file) const {
-    std::optional<std::string> module = signature::verifiedModule(file, record.path(), publicKey_);
+    std::optional<std::string> module =
+        signature::verifiedModule(file, record.path(), moduleVersion, publicKey_);
     if (!module) {
         logWarning(record.path() + " is missing, or has no valid signature");
     }

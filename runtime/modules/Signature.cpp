@@ -36,8 +36,9 @@ bool fromHex(Key& key, std::string_view hex) {
 }
 
 // The length keeps the end of a name from passing for the start of a module.
-std::string messageOf(std::string_view module, std::string_view fileName) {
-    return ("Tuvalyn module " + std::to_string(fileName.size()) + " ")
+std::string messageOf(std::string_view module, std::string_view fileName, int version) {
+    return ("Tuvalyn module for version " + std::to_string(version) + ", " +
+            std::to_string(fileName.size()) + " ")
         .append(fileName)
         .append(module);
 }
@@ -52,27 +53,28 @@ KeyPair makeKeyPair() {
     return {toHex(publicKey), toHex(privateKey)};
 }
 
-std::string sign(std::string_view module, std::string_view fileName, std::string_view privateKey) {
+std::string sign(std::string_view module, std::string_view fileName, int version,
+                 std::string_view privateKey) {
     startSodium();
     PrivateKey key;
     if (!fromHex(key, privateKey)) {
         throw std::runtime_error("that is not a private key");
     }
-    const std::string message = messageOf(module, fileName);
+    const std::string message = messageOf(module, fileName, version);
     std::array<unsigned char, crypto_sign_BYTES> signature;
     crypto_sign_detached(signature.data(), nullptr, bytesOf(message), message.size(), key.data());
     return std::string(module).append(signature.begin(), signature.end());
 }
 
 std::optional<std::string> verifiedModule(std::string_view file, std::string_view fileName,
-                                          std::string_view publicKey) {
+                                          int version, std::string_view publicKey) {
     startSodium();
     PublicKey key;
     if (file.size() < crypto_sign_BYTES || !fromHex(key, publicKey)) {
         return std::nullopt;
     }
     const std::string_view module = file.substr(0, file.size() - crypto_sign_BYTES);
-    const std::string message = messageOf(module, fileName);
+    const std::string message = messageOf(module, fileName, version);
     if (crypto_sign_verify_detached(bytesOf(file.substr(module.size())), bytesOf(message),
                                     message.size(), key.data()) != 0) {
         return std::nullopt;

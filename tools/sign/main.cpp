@@ -1,4 +1,5 @@
 // Makes key pairs, and signs downloadable chapters.
+#include "runtime/modules/Module.hpp"
 #include "runtime/modules/Signature.hpp"
 #include "runtime/storage/Files.hpp"
 
@@ -15,7 +16,8 @@ constexpr const char* usage = R"(Usage:
   tuvalyn-sign keys PRIVATE PUBLIC
       Writes a new key pair. A pair that is there already is kept.
   tuvalyn-sign sign PRIVATE MODULE OUTPUT...
-      Writes signed copies of a module. Each is valid only under its own file name.
+      Writes signed copies of a module. Each is valid only under its own file name, and only
+      in a game of the version that this program was built for.
 )";
 
 std::string read(const std::string& path) {
@@ -49,7 +51,7 @@ void signCopies(const std::string& privatePath, const std::string& modulePath,
     const std::string module = read(modulePath);
     for (const std::string& output : outputs) {
         const std::string name = std::filesystem::path(output).filename();
-        write(output, signature::sign(module, name, key));
+        write(output, signature::sign(module, name, moduleVersion, key));
     }
 }
 
