@@ -19,9 +19,12 @@ KeyPair makeKeyPair();
 std::string sign(std::string_view module, std::string_view fileName, int version,
                  std::string_view privateKey);
 
-// The module inside a signed file, if the holder of the key has signed it under this very name and
-// for this version. So a module built for another version is refused before any of it runs.
-std::optional<std::string> verifiedModule(std::string_view file, std::string_view fileName,
-                                          int version, std::string_view publicKey);
+// Whether the holder of the key has signed the file under this very name and for this version. So
+// a module built for another version is refused before any of it runs.
+bool isSigned(std::string_view file, std::string_view fileName, int version,
+              std::string_view publicKey);
+// The module inside a signed file, if it is signed so; made from the file's own bytes.
+std::optional<std::string> verifiedModule(std::string file, std::string_view fileName, int version,
+                                          std::string_view publicKey);
 
 } // namespace tv::signature

@@ -52,7 +52,9 @@ void HttpRequest::report() {
         body_ = std::move(transfer_->body());
     }
     Event outcome(failed ? event::failure : event::complete);
-    outcome.text = failed ? transfer_->failure() : body_;
+    if (failed || body_.size() <= textBytes) {
+        outcome.text = failed ? transfer_->failure() : body_;
+    }
     transfer_.reset();
     dispatchEvent(outcome);
 }

@@ -84,6 +84,10 @@ std::size_t Transfer::receive(char* bytes, std::size_t, std::size_t count, void*
     } else if (transfer.body_.size() + count > transfer.limits_.maxBytes) {
         transfer.finish(CURLE_FILESIZE_EXCEEDED);
     } else {
+        // Growing by doubling would hold up to three times a large body for a moment.
+        if (transfer.body_.empty()) {
+            transfer.body_.reserve(std::min(transfer.announcedSize(), transfer.limits_.maxBytes));
+        }
         transfer.body_.append(bytes, count);
     }
     return transfer.over_ ? 0 : count;

@@ -75,6 +75,10 @@ bool write(std::string_view name, std::string_view bytes) {
     return !error;
 }
 
+bool isWritable(std::string_view name) {
+    return !isLinked(name);
+}
+
 bool remove(std::string_view name) {
     if (isLinked(name)) {
         return false;
