@@ -22,12 +22,14 @@ std::function<bool()> DownloadedModules::saving(const ChapterRecord& record,
     // Whether a link is in the way is told here, where the data folder is known.
     const std::optional<std::string> path =
         privateFiles::isWritable(name) ? std::optional(privateFiles::pathOf(name)) : std::nullopt;
-    return [file = std::move(file), name, path, key = publicKey_] {
-        if (!signature::isSigned(file, name, moduleVersion, key)) {
+    return [file = std::make_shared<std::string>(std::move(file)), name, path, key = publicKey_] {
+        // Freed here, for that too takes a while.
+        const std::string bytes = std::move(*file);
+        if (!signature::isSigned(bytes, name, moduleVersion, key)) {
             warnOfSignature(name);
             return false;
         }
-        const std::error_code error = path ? writeFileAtomically(*path, file) : std::error_code();
+        const std::error_code error = path ? writeFileAtomically(*path, bytes) : std::error_code();
         if (error) {
             logWarning("cannot write " + *path + ": " + error.message());
         }
