@@ -48,8 +48,9 @@ Image shrunk(const Image& image, int width, int height) {
 
 } // namespace
 
+// Its children may have gone before it, when its scope is cleared.
 RemoteImage::~RemoteImage() {
-    drop();
+    allKeptBytes -= keptBytes_;
 }
 
 std::size_t RemoteImage::keptBytes() {
