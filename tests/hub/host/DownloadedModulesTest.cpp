@@ -69,7 +69,7 @@ TEST(DownloadedModulesTest, ALargeDownloadIsCheckedAndWrittenBesideTheFrames) {
               << msSince(start) << " ms, peak " << peakMiB << " MiB above the body\n";
     EXPECT_TRUE(*saved);
     EXPECT_LT(longestMs, 42);
-    EXPECT_LT(peakMiB, 16);
+    EXPECT_LT(peakMiB, 48) << "one copy would be 60, and a sanitizer's own share is below 40";
     EXPECT_EQ(privateFiles::read("charmquill.so").value().size(), size + 64);
 }
 
