@@ -52,7 +52,8 @@ std::unique_ptr<backend::BackEnd> startBackEnd(hub::HubSetup& setup) {
     try {
         auto backEnd = std::make_unique<backend::BackEnd>(backend::BackEndOptions{
             setup.filesFolder + "/site", context().dataFolder() + "/backend"});
-        network().alias = {std::string(backend::BackEnd::origin), backEnd->address()};
+        network().alias = {std::string(backend::BackEnd::origin), backEnd->address(),
+                           backEnd->key()};
         setup.settings.useBundledBackEnd(network().alias.origin);
         return backEnd;
     } catch (const std::runtime_error& error) {

@@ -5,6 +5,7 @@
 #include "runtime/Engine.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/TemporaryFolder.hpp"
+#include "tools/drive/Scratch.hpp"
 
 #include <variant>
 
@@ -98,7 +99,7 @@ private:
     void advanceTo(double time);
     void checkFaults();
 
-    TemporaryFolder scratch_;
+    Scratch scratch_;
     Observer observer_;
     std::vector<std::string> events_;
     std::string fault_;
