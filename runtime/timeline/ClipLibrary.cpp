@@ -3,6 +3,7 @@
 #include "runtime/text/TextField.hpp"
 #include "runtime/timeline/ClipCompiler.hpp"
 #include "runtime/timeline/MovieClip.hpp"
+#include "runtime/timeline/UnreadAttributes.hpp"
 
 #include <algorithm>
 
@@ -129,6 +130,7 @@ Ref<MovieClip> ClipLibrary::instantiate(const ClipDefinition& definition, int st
 
 std::vector<std::string> ClipLibrary::check() {
     Survey survey(compiler());
+    survey.faults.merge(unreadAttributes(compiler().files(), scope().resources()));
     for (const ClipDefinition* clip : survey.clips) {
         if (!clip->className.empty() && !classes_.contains(clip->className) && !plain_) {
             survey.faults.insert(clip->where + ": no class is bound as '" + clip->className + "'");
