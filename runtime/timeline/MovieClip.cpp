@@ -2,6 +2,7 @@
 
 #include "runtime/core/Context.hpp"
 #include "runtime/timeline/ClipDefinition.hpp"
+#include "runtime/timeline/Substitution.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,8 +71,19 @@ bool MovieClip::hasLabel(std::string_view label) const {
 }
 
 int MovieClip::frameNumber(Frame frame) const {
-    return std::clamp(frame.label.empty() ? frame.number : definition_.frameNamed(frame.label), 1,
-                      totalFrames());
+    if (!frame.label.empty()) {
+        try {
+            return definition_.frameNamed(frame.label);
+        } catch (const ClipError& error) {
+            throw error.at(definition_.where);
+        }
+    }
+    if (frame.number < 1 || frame.number > totalFrames()) {
+        throw ClipError("the clip '" + clipId() + "' has no frame " + std::to_string(frame.number) +
+                        ", only 1 to " + std::to_string(totalFrames()))
+            .at(definition_.where);
+    }
+    return frame.number;
 }
 
 void MovieClip::addFrameScript(Frame frame, const Listener& script) {

@@ -7,15 +7,16 @@ namespace tv {
 
 struct FrameAction;
 
-// A frame's number, from 1, or its label.
+// A frame's number, from 1, or its label. It keeps a copy of the label, so that a label made at
+// run time may be held.
 struct Frame {
     Frame(int number) : number(number) {}
     Frame(std::string_view label) : label(label) {}
     Frame(const char* label) : label(label) {}
-    Frame(const std::string& label) : label(label) {}
+    Frame(std::string label) : label(std::move(label)) {}
 
     int number = 0;
-    std::string_view label;
+    std::string label;
 };
 
 // A sprite whose children come from a clip of the library, frame by frame. It plays and loops
@@ -45,7 +46,7 @@ public:
     // The label of this frame or of the nearest before it; empty if there is none.
     std::string_view currentLabel() const;
     bool hasLabel(std::string_view label) const;
-    // A number is clamped to the clip's frames; an unknown label is a fault.
+    // A number outside the clip's frames, and an unknown label, are faults.
     int frameNumber(Frame frame) const;
 
     bool isPlaying() const { return playing_; }
