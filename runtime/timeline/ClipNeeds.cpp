@@ -4,6 +4,7 @@
 #include "runtime/timeline/SourceFile.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace tv {
 namespace {
@@ -99,10 +100,10 @@ public:
             return;
         }
         try {
-            if (words.size() != 2) {
+            if (words[0] == "clip" && words.size() >= 2) {
+                openClip(words[1], {words.begin() + 2, words.end()});
+            } else if (words.size() != 2) {
                 fault("a line is a kind and a name");
-            } else if (words[0] == "clip") {
-                openClip(words[1]);
             } else if (words[0] == "sound") {
                 if (!library_.scope().resources().find("sounds/" + std::string(words[1]) +
                                                        ".ogg")) {
@@ -128,15 +129,23 @@ public:
 private:
     [[noreturn]] void fault(const std::string& message) const { throw ClipError(message); }
 
-    void openClip(std::string_view path) {
+    void openClip(std::string_view path, std::span<const std::string_view> settings) {
         opened_ = true;
         clips_.clear();
+        Variables variables;
+        for (const std::string_view setting : settings) {
+            const std::size_t equals = setting.find('=');
+            if (equals == std::string_view::npos) {
+                fault("a clip's variables are given as name=value");
+            }
+            variables.emplace(setting.substr(0, equals), setting.substr(equals + 1));
+        }
         const std::size_t dot = path.find('.');
         const std::string id(path.substr(0, dot));
         if (!library_.has(id)) {
             fault("there is no clip '" + id + "'");
         }
-        const ClipDefinition& clip = library_.definition(id);
+        const ClipDefinition& clip = library_.definition(id, variables);
         if (dot == std::string_view::npos) {
             clips_.push_back(&clip);
             return;

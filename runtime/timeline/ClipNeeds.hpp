@@ -9,6 +9,7 @@ namespace tv {
 //
 //     clip dozelipGame            the clip that the lines below speak of, made by makeClip()
 //     clip dozelipGame.bar        or a child that is a clip, found as Sprite::find() finds it
+//     clip dadGlaring look=dad    with the variables that code passes to makeClip()
 //     child timeMc.timeDisplay    a child that code finds, on any frame
 //     label IDLE                  a label that code goes to
 //     frames 12                   code goes to frames up to 12 by number

@@ -12,7 +12,7 @@ constexpr const char* door = R"(
   <group><clip length="2"><area name="knob" width="1" height="1"/><cue at="2" name="creak"/></clip></group>
   <use name="bell" clip="bell" frames="5-"/>
 </clip>
-<clip id="bell" length="4"><label name="RING" at="2"/></clip>)";
+<clip id="bell" length="{rings}"><label name="RING" at="2"/><default rings="4"/></clip>)";
 
 // The library as an animator left it, and what the code asks of it: each fault names the line of
 // the declaration and the clip.
@@ -32,6 +32,8 @@ clip door
 clip door.bell
   label RING
   frames 5
+clip bell rings=5
+  frames 5
 sound ding
 sound dong
 clip window
@@ -49,8 +51,8 @@ child pane)";
             "'slam'",
             "chapters/x/expected-clips.txt:13: the clip 'bell' (clips/test.xml:8) has 4 frames, "
             "and code goes to frame 5",
-            "chapters/x/expected-clips.txt:15: there is no sound 'dong'",
-            "chapters/x/expected-clips.txt:16: there is no clip 'window'"));
+            "chapters/x/expected-clips.txt:17: there is no sound 'dong'",
+            "chapters/x/expected-clips.txt:18: there is no clip 'window'"));
 }
 
 } // namespace
