@@ -85,7 +85,9 @@ bool sendsCue(const ClipDefinition& clip, std::string_view name, int depth) {
 }
 
 std::string nameOf(const ClipDefinition& clip) {
-    return "the clip '" + clip.id + "' (" + clip.where + ")";
+    // A clip written in place is known by where it stands.
+    return clip.id == clip.where ? "the clip at " + clip.where
+                                 : "the clip '" + clip.id + "' (" + clip.where + ")";
 }
 
 class Checker {
