@@ -192,6 +192,10 @@ private:
 
 } // namespace
 
+bool mayHold(const ClipDefinition& clip, std::string_view path) {
+    return !reach(clip, path).empty();
+}
+
 std::vector<std::string> checkClipNeeds(ClipLibrary& library, const std::string& fileName,
                                         std::string_view text) {
     Checker checker(library, fileName);

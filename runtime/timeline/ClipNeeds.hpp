@@ -20,4 +20,7 @@ namespace tv {
 std::vector<std::string> checkClipNeeds(ClipLibrary& library, const std::string& fileName,
                                         std::string_view text);
 
+// Whether some frame of the clip, or of what it holds, has a child at this dotted path.
+bool mayHold(const ClipDefinition& clip, std::string_view path);
+
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Context.hpp"
 #include "runtime/timeline/ClipDefinition.hpp"
+#include "runtime/timeline/ClipNeeds.hpp"
 #include "runtime/timeline/Substitution.hpp"
 
 #include <algorithm>
@@ -68,6 +69,14 @@ std::string_view MovieClip::currentLabel() const {
 
 bool MovieClip::hasLabel(std::string_view label) const {
     return definition_.frameOf(label) > 0;
+}
+
+bool MovieClip::mayHold(std::string_view path) const {
+    return tv::mayHold(definition_, path);
+}
+
+const std::string& MovieClip::where() const {
+    return definition_.where;
 }
 
 int MovieClip::frameNumber(Frame frame) const {

@@ -46,6 +46,10 @@ public:
     // The label of this frame or of the nearest before it; empty if there is none.
     std::string_view currentLabel() const;
     bool hasLabel(std::string_view label) const;
+    // Whether a child at this path stands on some frame of the clip, if not on this one.
+    bool mayHold(std::string_view path) const;
+    // "file:line" of the clip.
+    const std::string& where() const;
     // A number outside the clip's frames, and an unknown label, are faults.
     int frameNumber(Frame frame) const;
 
