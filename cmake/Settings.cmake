@@ -55,3 +55,9 @@ function(tuvalyn_add_library target type)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     tuvalyn_expose(${target} ${folder})
 endfunction()
+
+# clang-tidy reads build/tidy/compile_commands.json, which the build keeps free of GCC's own flags.
+add_custom_target(tidy-database ALL
+    COMMAND ${CMAKE_COMMAND} -DFROM=${PROJECT_BINARY_DIR}/compile_commands.json
+        -DTO=${PROJECT_BINARY_DIR}/tidy/compile_commands.json -P ${CMAKE_CURRENT_LIST_DIR}/TidyDatabase.cmake
+    COMMENT "Writing the compile database for clang-tidy" VERBATIM)

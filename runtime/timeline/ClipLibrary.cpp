@@ -31,7 +31,8 @@ public:
         // A clip that others use may leave its variables to them.
         for (const auto& [id, message] : unfilled) {
             if (!compiler.idsUsed().contains(id)) {
-                faults.insert(message + " (in the clip '" + id + "')");
+                faults.insert(
+                    std::string(message).append(" (in the clip '").append(id).append("')"));
             }
         }
         faults.insert(compiler.faults().begin(), compiler.faults().end());

@@ -79,7 +79,7 @@ const std::string& MovieClip::where() const {
     return definition_.where;
 }
 
-int MovieClip::frameNumber(Frame frame) const {
+int MovieClip::frameNumber(const Frame& frame) const {
     if (!frame.label.empty()) {
         try {
             return definition_.frameNamed(frame.label);
@@ -95,7 +95,7 @@ int MovieClip::frameNumber(Frame frame) const {
     return frame.number;
 }
 
-void MovieClip::addFrameScript(Frame frame, const Listener& script) {
+void MovieClip::addFrameScript(const Frame& frame, const Listener& script) {
     const std::pair entry(frameNumber(frame), script);
     if (std::ranges::find(scripts_, entry) == scripts_.end()) {
         scripts_.push_back(entry);

@@ -51,20 +51,20 @@ public:
     // "file:line" of the clip.
     const std::string& where() const;
     // A number outside the clip's frames, and an unknown label, are faults.
-    int frameNumber(Frame frame) const;
+    int frameNumber(const Frame& frame) const;
 
     bool isPlaying() const { return playing_; }
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
     // On return the frame's children are built and its scripts have run. A jump to the frame
     // already shown does neither.
-    void gotoAndPlay(Frame frame) { jump(frameNumber(frame), true); }
-    void gotoAndStop(Frame frame) { jump(frameNumber(frame), false); }
+    void gotoAndPlay(const Frame& frame) { jump(frameNumber(frame), true); }
+    void gotoAndStop(const Frame& frame) { jump(frameNumber(frame), false); }
 
     // Calls the owner each time the clip comes to that frame.
-    void addFrameScript(Frame frame, const Listener& script);
+    void addFrameScript(const Frame& frame, const Listener& script);
     template <class Owner, class Function>
-    void addFrameScript(Frame frame, Owner* owner, Function function) {
+    void addFrameScript(const Frame& frame, Owner* owner, Function function) {
         addFrameScript(frame, Listener(owner, std::move(function)));
     }
 
