@@ -20,6 +20,10 @@ struct Level {
     int number;
     int seconds;
     int kissBarMax;
+    // The passion bar's frames after its empty one. A kissing tick moves it by 200 / kissBarMax of
+    // a frame and the level is won on its last frame, so this, not kissBarMax, sets how long a
+    // level asks the couple to kiss: kissBarMax x kissBarSteps / 200 ticks.
+    int kissBarSteps;
     // What each onlooker shouts on a catch, and so how many of them there are.
     std::span<const std::string_view> shouts;
     Walk walk;
@@ -53,10 +57,10 @@ constexpr Walk rightward{.start = -500, .step = 12, .zoneFrom = -100, .zoneTo = 
 constexpr Walk leftward{.start = 900, .step = -12, .zoneFrom = -450, .zoneTo = 500, .exit = -650};
 
 inline constexpr std::array<Level, 4> levels{{
-    {1, 120, 1400, shout::house, rightward, shout::man},
-    {2, 90, 1450, shout::dorm, rightward, shout::man},
-    {3, 90, 1500, shout::hospital, leftward, shout::huh},
-    {4, 120, 1700, shout::hotel, rightward, shout::omg},
+    {1, 120, 1400, 140, shout::house, rightward, shout::man},
+    {2, 90, 1450, 140, shout::dorm, rightward, shout::man},
+    {3, 90, 1500, 143, shout::hospital, leftward, shout::huh},
+    {4, 120, 1700, 160, shout::hotel, rightward, shout::omg},
 }};
 
 constexpr int lastLevel = static_cast<int>(levels.size());

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int onlyLife = 2; // The middle icon.
 constexpr double resultDelayMs = 2000;
+// The longer the couple has kissed, the sooner the onlookers are at their windows: a frame sooner
+// for every so many seconds, so that even a careful couple is caught in the end.
+constexpr int secondsPerFrameOfHurry = 10;
 
 const char* timeBand(int seconds) {
     if (seconds <= 30) {
@@ -22,7 +25,7 @@ const char* timeBand(int seconds) {
 
 EndlessRun::EndlessRun(GameStage& game) : KissLoop(game) {
     for (const char* name :
-         {"scoretxtfield", "score", "passion_txt", "kissBarMc", "life1Mc", "life3Mc"}) {
+         {"scoretxtfield", "score", "passion_txt", "passionBar", "life1Mc", "life3Mc"}) {
         game.child(name).visible = false;
     }
     showTime(0);
@@ -41,6 +44,7 @@ void EndlessRun::gameFn() {
 
 void EndlessRun::notifier() {
     showTime(++seconds_);
+    lineup().hurry(seconds_ / secondsPerFrameOfHurry);
 }
 
 void EndlessRun::gameOverAction(const Watcher& catcher) {

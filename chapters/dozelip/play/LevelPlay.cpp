@@ -3,6 +3,8 @@
 #include "chapters/dozelip/GameStage.hpp"
 #include "chapters/dozelip/events/LocationEvents.hpp"
 
+#include <algorithm>
+
 namespace tv::dozelip {
 namespace {
 
@@ -12,11 +14,21 @@ constexpr int catchPauseTicks = 60;
 constexpr int eventAtSeconds = 59;
 constexpr double tipDelayMs = 2000;
 
+MovieClip& makeKissBar(MovieClip& game, const Level& level) {
+    MovieClip& bar =
+        game.clip("passionBar")
+            .addChild(makeClip("kit.meter", {{"steps", std::to_string(level.kissBarSteps)},
+                                             {"width", "330"},
+                                             {"height", "28"}}));
+    bar.name = "kissBarMc";
+    return bar;
+}
+
 } // namespace
 
 LevelPlay::LevelPlay(GameStage& game)
-    : KissLoop(game), level_(game.level()), secondsLeft_(level_.seconds),
-      event_(makeTimedEvent(game, level_, couple())) {
+    : KissLoop(game), level_(game.level()), kissBar_(makeKissBar(game, level_)),
+      secondsLeft_(level_.seconds), event_(makeTimedEvent(game, level_, couple())) {
     // The two popups stand only in the house.
     for (const char* name : {"endlessKissText_mc", "click_popup", "loseLife_mc"}) {
         if (DisplayObject* child = game.find(name)) {
@@ -100,9 +112,8 @@ void LevelPlay::play() {
 
 bool LevelPlay::fillMeter() {
     const int kissPer = ++kissBarValue_ * 200 / level_.kissBarMax;
-    MovieClip& bar = game().clip("kissBarMc");
-    bar.gotoAndStop(kissPer + 1);
-    return bar.isOnLastFrame();
+    kissBar_.gotoAndStop(std::min(kissPer, level_.kissBarSteps) + 1);
+    return kissBar_.isOnLastFrame();
 }
 
 void LevelPlay::addScore(int points) {

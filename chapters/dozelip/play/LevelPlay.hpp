@@ -42,6 +42,7 @@ private:
     void revertToPlay();
 
     const Level& level_;
+    MovieClip& kissBar_;
     Outcome outcome_;
     State gameState_ = State::Waiting;
     int secondsLeft_;

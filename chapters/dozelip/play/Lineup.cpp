@@ -48,6 +48,12 @@ void Lineup::allCatch() {
     }
 }
 
+void Lineup::hurry(int frames) {
+    for (Onlooker& onlooker : onlookers_) {
+        onlooker.hurry(frames);
+    }
+}
+
 void Lineup::bringOnNext() {
     selectedEnemy_ = currentEnemyArray_.back();
     currentEnemyArray_.pop_back();

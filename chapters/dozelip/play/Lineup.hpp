@@ -20,6 +20,8 @@ public:
     void moveOn();
     // Every window opens at once.
     void allCatch();
+    // The onlookers come to their windows so many frames sooner.
+    void hurry(int frames);
 
 private:
     void bringOnNext();

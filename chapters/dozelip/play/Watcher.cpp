@@ -1,5 +1,7 @@
 #include "chapters/dozelip/play/Watcher.hpp"
 
+#include <algorithm>
+
 namespace tv::dozelip {
 namespace {
 
@@ -35,6 +37,16 @@ void Onlooker::setState(State state) {
 Watcher::Step Onlooker::step(bool coupleIsKissing) {
     if (currentState_ == State::LookingAround) {
         return lookAround(coupleIsKissing);
+    }
+    if (currentState_ == State::ComingIn && hurry_ > 0) {
+        // It jumps once its window has begun to open, so that the window still makes its sound,
+        // and it never comes quicker than a quick hand can let go.
+        constexpr int fewestFramesLeft = 3;
+        MovieClip& coming = clip_.clip("currentMc");
+        const int to = std::min(2 + hurry_, coming.totalFrames() - fewestFramesLeft);
+        if (coming.currentFrame() == 2 && to > 2) {
+            coming.gotoAndPlay(to);
+        }
     }
     if (currentState_ == State::ComingIn && phaseIsOver()) {
         timer_ = lookAroundTimer + randomInt(1, 50);

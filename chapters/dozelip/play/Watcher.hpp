@@ -40,6 +40,8 @@ public:
     Step step(bool coupleIsKissing) override;
     void moveOn() override { setState(State::GoingOut); }
     void setState(State state);
+    // So many frames of the coming-in animation are skipped, past the first that it shows.
+    void hurry(int frames) { hurry_ = frames; }
 
 private:
     void appear() override { setState(State::ComingIn); }
@@ -49,6 +51,7 @@ private:
     MovieClip& clip_;
     State currentState_ = State::Idle;
     int timer_ = 0;
+    int hurry_ = 0;
 };
 
 // Crosses the scene, and catches anywhere inside the zone of its walk.

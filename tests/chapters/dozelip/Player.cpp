@@ -1,5 +1,7 @@
 #include "Player.hpp"
 
+#include <algorithm>
+
 namespace tv::dozelip {
 namespace {
 
@@ -24,8 +26,13 @@ bool Player::playUntil(const std::function<bool()>& condition) {
         if (condition()) {
             return true;
         }
-        sights_.push_back(look());
-        while (!sights_.empty() && sights_.front().time + habits_.reactionMs <= now()) {
+        Sight sight = look();
+        sight.due = sight.time + reactionFor(sight);
+        if (!sights_.empty()) {
+            sight.due = std::max(sight.due, sights_.back().due);
+        }
+        sights_.push_back(sight);
+        while (!sights_.empty() && sights_.front().due <= now()) {
             act(sights_.front());
             sights_.pop_front();
         }
@@ -62,6 +69,15 @@ Player::Sight Player::look() {
         }
     }
     return sight;
+}
+
+double Player::reactionFor(const Sight& sight) {
+    if (sights_.empty() || sights_.back().danger != sight.danger || reactionMs_ == 0) {
+        std::uniform_real_distribution<double> spread(-habits_.reactionSpread,
+                                                      habits_.reactionSpread);
+        reactionMs_ = habits_.reactionMs * (1 + spread(random_));
+    }
+    return reactionMs_;
 }
 
 void Player::act(const Sight& sight) {

@@ -65,6 +65,11 @@ TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
         EXPECT_TRUE(box.x >= 0 && box.right() <= 1024);
     };
     const auto fits = [&](const char* name) { return firstTextIn(driver.object(name))->fits(); };
+    // The end panel's small buttons have room for their captions on one line.
+    const auto onOneLine = [&](const char* name) {
+        const TextField& field = *firstTextIn(driver.object(name));
+        return field.fits() && field.textHeight() < 1.6 * field.fittedSize();
+    };
 
     game.tap("playBtn");
     for (int date = 0; date < 10; ++date) {
@@ -76,7 +81,10 @@ TEST_P(LanguageTest, IsPlayedFromItsOwnFileWithEveryBubbleOnTheStage) {
             EXPECT_TRUE(fits("timer_txt"));
         });
         EXPECT_EQ(driver.textOf("txt_0"), game.cell((date < 5 ? 45 : 50) + date));
-        EXPECT_TRUE(fits("txt_0") && fits("change_flirt"));
+        EXPECT_TRUE(fits("txt_0"));
+        for (const char* button : {"btn_levelSelect", "change_flirt", "rateUS_btn"}) {
+            EXPECT_TRUE(onOneLine(button)) << button;
+        }
 
         game.tap("playAgain_btn");
         game.player.playDate(Player::Style::Rude);

@@ -3,10 +3,11 @@
 namespace tv::dozelip {
 namespace {
 
-// Kisses for exactly so long, then gets caught with a kiss too short to count.
+// Kisses for exactly so long, then gets caught with a kiss too short to count. Only a quick hand
+// lasts a minute and a half.
 void run(Visit& visit, int seconds) {
     if (seconds > 0) {
-        Player(visit).playUntil([&] { return visit.clock() == seconds; });
+        Player(visit, {.reactionMs = 50}).playUntil([&] { return visit.clock() == seconds; });
         visit.release();
     } else {
         visit.tap(anywhere);
