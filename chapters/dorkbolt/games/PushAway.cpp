@@ -3,6 +3,8 @@
 #include "chapters/dorkbolt/shell/Document.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+
 namespace tv::dorkbolt {
 namespace {
 
@@ -77,14 +79,15 @@ void PushAway::onUp() {
 }
 
 void PushAway::showNearness(int frame) {
-    player().gotoAndStop(frame);
-    face().gotoAndStop(frame);
+    // The nearer he comes, the later the frame, up to the last.
+    player().gotoAndStop(std::clamp(frame, 1, player().totalFrames()));
+    face().gotoAndStop(std::clamp(frame, 1, face().totalFrames()));
     crumpleParasol();
 }
 
 void PushAway::crumpleParasol() {
     if (auto* canopy = player().find<MovieClip>("shove.canopy")) {
-        canopy->gotoAndStop(distance());
+        canopy->gotoAndStop(std::clamp(distance(), 1, canopy->totalFrames()));
     }
 }
 
