@@ -246,7 +246,7 @@ void Runner::playHunk() {
     auto& kissGame = child<KissGame>("minigame_hunk");
     kissGame.init(level_, caughttime_);
     kissGame.x = stageWidth;
-    tween(kissGame, slideSeconds).x(0);
+    tween(kissGame, slideSeconds).x(0).onComplete(&kissGame, &KissGame::begin);
     for (const char* name : {"back_mc", "enemy_mc"}) {
         MovieClip& layer = clip(name);
         tween(layer, slideSeconds).x(-stageWidth).onComplete(this, [&layer] {
