@@ -33,7 +33,7 @@ struct LevelSetup {
     bool facesLeft = false;
     // Where the level stands on the game screen at the shooting view, so that the archer is
     // wholly in the picture.
-    Point framing{56, 0};
+    Point framing{40, 0};
 
     BoxKinds boxKinds;
     std::array<int, boxCount> boxNumbers;
