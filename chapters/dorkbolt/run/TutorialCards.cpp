@@ -25,16 +25,18 @@ void TutorialCards::watch(double creepX) {
     }
 }
 
-void TutorialCards::answer() {
+bool TutorialCards::answer() {
     if (card() == Card::Lives) {
         turn();
         allowSwipes();
-        return;
+        return false;
     }
     cards_.visible = false;
     if (card() < Card::Lives) {
         turn();
+        return false;
     }
+    return true;
 }
 
 void TutorialCards::turn() {
