@@ -21,7 +21,7 @@ bool Player::finishLevel() {
     sights_.clear();
     const double deadline = now() + patienceMs;
     while (!driver_.sees("w_txt") && !driver_.sees("go_txt")) {
-        if (now() > deadline) {
+        if (now() > deadline || (playUntil && playUntil())) {
             return false;
         }
         sights_.push_back(look());

@@ -16,6 +16,8 @@ public:
     // Taps only the dark hearts, as a player who does all wrong.
     bool tapsBlack = false;
     bool taps = true;
+    // Stops early once this holds.
+    std::function<bool()> playUntil;
 
     // Plays until an end screen shows. True for a win.
     bool finishLevel();
