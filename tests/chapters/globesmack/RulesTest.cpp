@@ -153,3 +153,28 @@ TEST(Shell, TheEndScreensSendTheirEventsInOrder) {
 
 } // namespace
 } // namespace tv::globesmack
+
+namespace tv::globesmack {
+namespace {
+
+TEST(Shell, AFirstRunOpensOnlyParisAndItsRulesComeOnlyFromTheLevelSelect) {
+    Visit visit;
+    visit.settleAndTap("playBtn");
+    visit.wait(900);
+    EXPECT_EQ(visit.textOf("star_txt"), "0/15");
+    EXPECT_TRUE(visit.canTouch("level_0"));
+    EXPECT_FALSE(visit.canTouch("level_1"));
+    EXPECT_EQ(visit.stored("levelUnlocked"), "[1,0,0,0,0]");
+
+    visit.settleAndTap("level_0");
+    EXPECT_TRUE(visit.sees("i_txt"));
+    visit.settleAndTap("start_btn");
+    visit.wait(15000);
+    ASSERT_TRUE(visit.sees("go_txt"));
+    visit.settleAndTap("btn_tryAgain");
+    EXPECT_FALSE(visit.sees("i_txt"));
+    EXPECT_TRUE(visit.sees("txt_life"));
+}
+
+} // namespace
+} // namespace tv::globesmack
