@@ -111,7 +111,8 @@ void PhotoPhase::readScene() {
             bg.child("tutorial_pop3").visible = false;
             bg.child("tutorial_pop1.Next_btn").on(event::click, this, &PhotoPhase::onTutorialNext);
         }
-        if (level_ == 1 && frame == tutorialPlaysOn) {
+        // The tutorial's tap jumps to this frame, which the next tick may already have left.
+        if (level_ == 1 && frame >= tutorialPlaysOn) {
             Tutorialtrance = false;
         }
         for (int i = 0; i < shotsPerPlay; ++i) {
@@ -187,7 +188,8 @@ void PhotoPhase::onPress() {
 }
 
 void PhotoPhase::onDropped() {
-    if (level_ == 1 && Tutorialtrance && scene().child("tutorial_pop2").visible) {
+    const DisplayObject* pop2 = scene().find("tutorial_pop2");
+    if (level_ == 1 && Tutorialtrance && pop2 != nullptr && pop2->visible) {
         checkTutorialAim();
     }
 }

@@ -37,7 +37,8 @@ kit::DocumentOptions documentOptions() {
 } // namespace
 
 DocumentClass_SNP::DocumentClass_SNP() : ChapterDocument(documentOptions()) {
-    addFrameScript(1, this, [this] { createVolumeControl(); });
+    // The hub's sound toggle is the one that players see; this one only keeps the chapter's state.
+    addFrameScript(1, this, [this] { createVolumeControl().visible = false; });
 }
 
 void DocumentClass_SNP::bindClips(ClipLibrary& library) {
