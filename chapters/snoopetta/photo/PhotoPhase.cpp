@@ -33,6 +33,7 @@ int meterOf(int level) {
 
 void PhotoPhase::start(int level) {
     level_ = level;
+    Tutorialtrance = false;
     kit::sounds().removeAllSounds();
     kit::sounds().playSound("Level" + std::to_string(level) + "Sound_SNP");
     for (int i = 1; i <= 3; ++i) {
@@ -50,6 +51,10 @@ void PhotoPhase::start(int level) {
     viewfinder().child("center_glow").visible = level != 1;
     viewfinder().moveTo(viewfinderHome);
     clip("BG_MC").gotoAndStop(level + 1);
+    if (level == 1) {
+        // Until the tutorial asks for it, the viewfinder stays where it is.
+        viewfinder().setTouchable(false);
+    }
 
     clip("BG_MC").on(event::enterFrame, this, &PhotoPhase::onTick);
     viewfinder().on(event::press, this, &PhotoPhase::onPress);
@@ -95,51 +100,14 @@ void PhotoPhase::onTick() {
 }
 
 void PhotoPhase::readScene() {
-    MovieClip& bg = scene();
-    const int frame = bg.currentFrame();
+    const int frame = scene().currentFrame();
+    // Every frame that the scene has passed since the last tick, in case it jumped ahead.
+    const int first = frame > lastSceneFrame_ ? lastSceneFrame_ + 1 : frame;
     if (frame != lastSceneFrame_) {
+        for (int passed = first; passed <= frame; ++passed) {
+            readSceneFrame(passed);
+        }
         lastSceneFrame_ = frame;
-        if (level_ == 1 && frame == 1) {
-            viewfinder().mouseEnabled = false;
-            viewfinder().mouseChildren = false;
-        }
-        if (level_ == 1 && frame == tutorialFrame) {
-            bg.stop();
-            Tutorialtrance = true;
-            bg.child("tutorial_pop1").visible = true;
-            bg.child("tutorial_pop2").visible = false;
-            bg.child("tutorial_pop3").visible = false;
-            bg.child("tutorial_pop1.Next_btn").on(event::click, this, &PhotoPhase::onTutorialNext);
-        }
-        // The tutorial's tap jumps to this frame, which the next tick may already have left.
-        if (level_ == 1 && frame >= tutorialPlaysOn) {
-            Tutorialtrance = false;
-        }
-        for (int i = 0; i < shotsPerPlay; ++i) {
-            const Window& window = rules().windows.at(static_cast<std::size_t>(i));
-            if (frame == window.opens) {
-                dueNextTick_.emplace_back([this, i] {
-                    bclickPhoto = true;
-                    nclickPhoto = i;
-                });
-            }
-            if (frame == window.closes) {
-                dueNextTick_.emplace_back([this] {
-                    bclickPhoto = false;
-                    nclickPhoto = -1;
-                });
-            }
-        }
-        if (frame == rules().closesIdle) {
-            dueNextTick_.emplace_back([this] {
-                bclickPhoto = false;
-                nclickPhoto = -1;
-            });
-        }
-        if (frame == rules().lastFrame) {
-            bg.stop();
-            dueNextTick_.emplace_back([this] { finish(); });
-        }
     }
     if (count < shotsPerPlay) {
         return;
@@ -156,6 +124,45 @@ void PhotoPhase::readScene() {
         }
         popFrames_.at(static_cast<std::size_t>(i)) = popFrame;
     }
+}
+
+void PhotoPhase::readSceneFrame(int frame) {
+    MovieClip& bg = scene();
+    if (level_ == 1 && frame == tutorialFrame && !std::exchange(tutorialShown_, true)) {
+        bg.stop();
+        Tutorialtrance = true;
+        bg.child("tutorial_pop1").visible = true;
+        bg.child("tutorial_pop2").visible = false;
+        bg.child("tutorial_pop3").visible = false;
+        bg.child("tutorial_pop1.Next_btn").on(event::click, this, &PhotoPhase::onTutorialNext);
+    }
+    if (level_ == 1 && frame == tutorialPlaysOn) {
+        Tutorialtrance = false;
+    }
+    for (int i = 0; i < shotsPerPlay; ++i) {
+        const Window& window = rules().windows.at(static_cast<std::size_t>(i));
+        if (frame == window.opens) {
+            dueNextTick_.emplace_back([this, i] {
+                bclickPhoto = true;
+                nclickPhoto = i;
+            });
+        }
+        if (frame == window.closes) {
+            dueNextTick_.emplace_back([this] { closeWindow(); });
+        }
+    }
+    if (frame == rules().closesIdle) {
+        dueNextTick_.emplace_back([this] { closeWindow(); });
+    }
+    if (frame == rules().lastFrame) {
+        bg.stop();
+        dueNextTick_.emplace_back([this] { finish(); });
+    }
+}
+
+void PhotoPhase::closeWindow() {
+    bclickPhoto = false;
+    nclickPhoto = -1;
 }
 
 // Past an edge, the drag ends and the viewfinder is set back a little inside.
@@ -199,8 +206,7 @@ void PhotoPhase::onTutorialNext() {
     bg.child("tutorial_pop1").visible = false;
     bg.child("tutorial_pop2").visible = true;
     viewfinder().child("Glowmc").visible = true;
-    viewfinder().mouseEnabled = true;
-    viewfinder().mouseChildren = true;
+    viewfinder().setTouchable(true);
     viewfinder().child("clickBtn").mouseEnabled = false;
 }
 
@@ -233,8 +239,7 @@ void PhotoPhase::onShutter(Event& tap) {
 }
 
 void PhotoPhase::takeShot() {
-    bclickPhoto = false;
-    nclickPhoto = -1;
+    closeWindow();
     int score = 0;
     const Point aim = photoPoint();
     if (marker().visible) {

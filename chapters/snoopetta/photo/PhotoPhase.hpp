@@ -37,6 +37,8 @@ public:
 private:
     void onTick();
     void readScene();
+    void readSceneFrame(int frame);
+    void closeWindow();
     void keepInBounds();
     void onPress();
     void onDropped();
@@ -56,6 +58,7 @@ private:
     std::vector<std::function<void()>> dueNextTick_;
     std::array<int, shotsPerPlay> popFrames_{};
     bool ended_ = false;
+    bool tutorialShown_ = false;
     Drag drag_;
 };
 

@@ -81,7 +81,7 @@ bool Player::playPhotos() {
     nextRandomShot_ = now() + 1000;
     while (!endPanelShows(driver_)) {
         if (now() > deadline) {
-            return false;
+            throw std::runtime_error("the photos never ended");
         }
         sights_.push_back(look());
         if (now() - sights_.front().time >= reactionMs) {
@@ -104,7 +104,7 @@ Player::Sight Player::look() {
 }
 
 void Player::act(const Sight& sight) {
-    if (!driver_.sees("mask_mc")) {
+    if (!driver_.sees("MainGame_mc.mask_mc")) {
         return;
     }
     if (sight.nextButton && driver_.sees("tutorial_pop1.Next_btn")) {
@@ -116,14 +116,16 @@ void Player::act(const Sight& sight) {
         shotThisWindow_ = true;
         return;
     }
-    if (shooting == Shooting::AtRandom) {
-        if (now() >= nextRandomShot_ && driver_.sees("mask_mc.clickBtn")) {
+    // The tutorial waits for its guided shot, whoever plays.
+    const bool guided = driver_.sees("tutorial_pop2");
+    if (shooting == Shooting::AtRandom && !guided) {
+        if (now() >= nextRandomShot_ && driver_.sees("MainGame_mc.mask_mc.clickBtn")) {
             shoot();
             nextRandomShot_ = now() + std::uniform_real_distribution(800.0, 5000.0)(random_);
         }
         return;
     }
-    if (shooting == Shooting::Never) {
+    if (shooting == Shooting::Never && !guided) {
         return;
     }
     if (!sight.marker) {
@@ -146,7 +148,7 @@ void Player::act(const Sight& sight) {
 }
 
 void Player::dragViewfinderTo(Point stagePoint) {
-    const DisplayObject& finder = driver_.object("mask_mc");
+    const DisplayObject& finder = driver_.object("MainGame_mc.mask_mc");
     const Point grip = finder.localToStage({14, 14});
     const Point photo = finder.localToStage({70, 44});
     const Point travel{stagePoint.x - photo.x, stagePoint.y - photo.y};
@@ -160,7 +162,7 @@ void Player::dragViewfinderTo(Point stagePoint) {
 }
 
 void Player::shoot() {
-    driver_.tap("mask_mc.clickBtn");
+    driver_.tap("MainGame_mc.mask_mc.clickBtn");
 }
 
 } // namespace tv::snoopetta
