@@ -41,7 +41,8 @@ hub::PackageConstants readSettings(const std::string& filesFolder, const std::st
 std::vector<Achievement> achievementsOn(const std::string& platform) {
     std::vector<Achievement> achievements;
     for (const hub::AchievementRecord& record : hub::achievementRecords()) {
-        achievements.push_back({record.idOn(platform), record.name, record.emblem});
+        achievements.push_back(
+            {record.idOn(platform), record.name, record.titleKey, record.emblem});
     }
     return achievements;
 }
@@ -51,7 +52,8 @@ std::unique_ptr<backend::BackEnd> startBackEnd(hub::HubSetup& setup) {
     try {
         auto backEnd = std::make_unique<backend::BackEnd>(backend::BackEndOptions{
             setup.filesFolder + "/site", context().dataFolder() + "/backend"});
-        network().alias = {std::string(backend::BackEnd::origin), backEnd->address()};
+        network().alias = {std::string(backend::BackEnd::origin), backEnd->address(),
+                           backEnd->key()};
         setup.settings.useBundledBackEnd(network().alias.origin);
         return backEnd;
     } catch (const std::runtime_error& error) {

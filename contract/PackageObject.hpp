@@ -1,15 +1,11 @@
 #pragma once
 
 #include "runtime/core/Geometry.hpp"
+#include "runtime/services/Analytics.hpp"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace tv {
-
-// Names and values, in order.
-using EventProperties = std::vector<std::pair<std::string, std::string>>;
 
 // The hub as a chapter sees it. It outlives every chapter.
 class PackageObject {

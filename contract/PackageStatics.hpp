@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Context.hpp"
+#include "runtime/services/Analytics.hpp"
 
 namespace tv {
 
@@ -15,6 +16,11 @@ struct PackageStatics : Object {
     }
 
     bool isSoundMuted = false;
+
+    // An event that goes straight to the usage-analytics client, not through the package object,
+    // so also before the hand-over. The hub has switched that client's event logging off, so it
+    // records none; the driver shows them all the same.
+    virtual void logUsageEvent(const std::string& /*name*/, const EventProperties& /*props*/) {}
 };
 
 } // namespace tv

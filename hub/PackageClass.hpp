@@ -9,6 +9,7 @@
 #include "hub/PackageConstants.hpp"
 #include "hub/StageRequests.hpp"
 #include "hub/ads/Sticker.hpp"
+#include "hub/analytics/EventTracker.hpp"
 #include "hub/host/ChapterHost.hpp"
 #include "hub/host/DownloadGate.hpp"
 #include "hub/screens/ChapterGrid.hpp"
@@ -97,7 +98,7 @@ private:
     void handleDeactivate();
 
     HubSetup setup_;
-    PackageStatics statics_;
+    HubStatics statics_;
 };
 
 } // namespace tv::hub

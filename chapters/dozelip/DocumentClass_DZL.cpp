@@ -21,7 +21,7 @@ kit::DocumentOptions documentOptions() {
         .sound = {.ambient = true, .tellsHub = true},
         .gate = kit::DocumentOptions::Gate::AfterLoading,
         .firstScreen = "gameScreen",
-        .muteButton = {"kit.volumeControl", {980, -50}},
+        .muteButton = {"kit.volumeControl", Point{980, -50}},
         .levelSelect = {.position = {325, 246},
                         .music = std::string(sound::intro),
                         .eventsOnOpening = {stageEvent::hideYoYo},

@@ -3,6 +3,7 @@
 #include "chapters/dozelip/Dozelip.hpp"
 #include "chapters/dozelip/Outcome.hpp"
 #include "chapters/dozelip/Screen.hpp"
+#include "kit/progress/LossUnlock.hpp"
 
 namespace tv::dozelip {
 
@@ -26,8 +27,8 @@ public:
 
     void timePause(bool isPaused);
 
-    // Losses towards the three that unlock the next level; one count for all levels.
-    int levelLoseTime = 0;
+    // Losses towards the three that unlock the next level, the endless mode after the last.
+    kit::LossUnlock levelLoseTime{lastLevel, kit::LossUnlock::LastLevel::Counted};
     // The popup that explains a lost life shows once a visit.
     bool losePopupOnce = false;
 

@@ -63,6 +63,17 @@ void EventTracker::startSession() {
     }
 }
 
+void EventTracker::logUsageEvent(const std::string& name, const EventProperties& props) {
+    std::string told = name;
+    for (const auto& [key, value] : props) {
+        told += "|" + key + "|" + value;
+    }
+    context().trace("usage", told);
+    if (clients.usage) {
+        clients.usage->logEvent(name, props);
+    }
+}
+
 void EventTracker::endSession() {
     if (clients.usage) {
         clients.usage->endSession();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/PackageStatics.hpp"
 #include "hub/PackageConstants.hpp"
 #include "runtime/services/Analytics.hpp"
 
@@ -23,9 +24,19 @@ public:
 
     static void startSession();
     static void endSession();
+    // Straight to the usage-analytics client, which records it only while its event logging is
+    // on: init() switches that off.
+    static void logUsageEvent(const std::string& name, const EventProperties& props = {});
 
     // Empty until init() has obtained it.
     static inline Weak<AnalyticsTracker> GAnalyticsTracker;
+};
+
+// The hub's class-level state as the chapters find it, which leads their usage events here.
+struct HubStatics : PackageStatics {
+    void logUsageEvent(const std::string& name, const EventProperties& props) override {
+        EventTracker::logUsageEvent(name, props);
+    }
 };
 
 } // namespace tv::hub

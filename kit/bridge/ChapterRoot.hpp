@@ -9,8 +9,8 @@
 namespace tv::kit {
 
 // What every chapter's root does: it takes the hand-over, fills the keyed text fields and plays
-// the clips' sound cues. ChapterDocument and ChapterMain are built on it; a chapter that is
-// neither lists it as its first base, before the clip, and calls becomeRoot(*this).
+// the clips' sound cues. The three kinds of root are built on it: ChapterDocument on the kit's
+// timeline, ChapterMain of screens, and PlainRoot, which is neither.
 class ChapterRoot : public ChapterModule, public Hub {
 public:
     void setPackageVars(PackageObject& package, const ChapterText& text) override;

@@ -1,5 +1,6 @@
 #include "kit/bridge/Hub.hpp"
 
+#include "contract/PackageStatics.hpp"
 #include "kit/bridge/DummyPackage.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/timeline/ClipLibrary.hpp"
@@ -28,6 +29,12 @@ PackageObject& Hub::pkgObject() {
 
 const ChapterText& Hub::chapterTxt() {
     return link().text;
+}
+
+void Hub::logUsageEvent(const std::string& name, const EventProperties& props) {
+    if (PackageStatics* hub = PackageStatics::find()) {
+        hub->logUsageEvent(name, props);
+    }
 }
 
 void Hub::send(std::string_view type) {

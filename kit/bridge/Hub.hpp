@@ -19,6 +19,8 @@ public:
         pkgObject().logEvent(type, props);
     }
     static void unlockAchievement(const std::string& name) { pkgObject().unlockAchievement(name); }
+    // Straight to the hub's usage-analytics client, even before the hand-over: not a logEvent().
+    static void logUsageEvent(const std::string& name, const EventProperties& props = {});
     static void showMessage(const std::string& text) { pkgObject().showMessage(text); }
 
     // Dispatches a stageEvent. It is dropped while the chapter's root is not on the stage.

@@ -8,6 +8,18 @@ namespace tv::kit {
 using Gate = DocumentOptions::Gate;
 using StoreSetUp = DocumentOptions::StoreSetUp;
 
+namespace {
+
+// Where a widget stands whole in the lower left corner of the stage, clear of the hub's buttons
+// at the top and of the edge.
+Point cornerPlace(const DisplayObject& widget) {
+    constexpr double margin = 12;
+    const Rect box = widget.localBounds();
+    return {margin - box.left(), stageHeight - margin - box.bottom()};
+}
+
+} // namespace
+
 ChapterDocument::ChapterDocument(DocumentOptions options)
     : ChapterRoot(options.sound), MovieClip(options.clip), options_(std::move(options)),
       sharedObjectData_(LocalStore::open(options_.record._orvGameId)) {
@@ -82,7 +94,7 @@ VolumeControl& ChapterDocument::createVolumeControl() {
         vc_->name = "vc";
     }
     if (vc_->parent() != this) {
-        addChild(vc_).moveTo(options_.muteButton.position);
+        addChild(vc_).moveTo(options_.muteButton.position.value_or(cornerPlace(*vc_)));
     }
     return *vc_;
 }

@@ -5,6 +5,8 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
+#include <optional>
+
 namespace tv::kit {
 
 // Names from contract/Events.hpp, sent in this order.
@@ -13,7 +15,8 @@ using StageEvents = std::vector<std::string_view>;
 // A clip of the library, and where on the root it goes.
 struct PlacedClip {
     std::string clip;
-    Point position;
+    // Without one it stands whole in the stage's lower left corner.
+    std::optional<Point> position;
 };
 
 struct TileLook {

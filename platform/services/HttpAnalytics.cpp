@@ -67,11 +67,20 @@ void HttpUsageAnalytics::endSession() {
     }
 }
 
-void HttpUsageAnalytics::logEvent(const std::string& name) {
-    if (startedAt_ && logsEvents_) {
-        queue_.push(
-            Value::record({{"type", "sessionEvent"}, {"application", key_}, {"name", name}}));
+void HttpUsageAnalytics::logEvent(const std::string& name, const EventProperties& properties) {
+    if (!startedAt_ || !logsEvents_) {
+        return;
     }
+    const Value hit =
+        Value::record({{"type", "sessionEvent"}, {"application", key_}, {"name", name}});
+    if (!properties.empty()) {
+        const Value record = Value::record({});
+        for (const auto& [key, value] : properties) {
+            record.set(key, value);
+        }
+        hit.set("properties", record);
+    }
+    queue_.push(hit);
 }
 
 } // namespace tv

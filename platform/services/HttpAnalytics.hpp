@@ -21,7 +21,8 @@ private:
     std::map<std::string, Ref<AnalyticsTracker>> trackers_;
 };
 
-// Sends hits of the types "sessionStart", "sessionEnd" and "sessionEvent".
+// Sends hits of the types "sessionStart", "sessionEnd" and "sessionEvent". An event has its
+// properties, if any, as a record.
 class HttpUsageAnalytics : public UsageAnalytics {
 public:
     explicit HttpUsageAnalytics(const std::string& host) : queue_(host) {}
@@ -30,7 +31,7 @@ public:
     void startSession(const std::string& applicationKey) override;
     void endSession() override;
     void setEventLogging(bool enabled) override { logsEvents_ = enabled; }
-    void logEvent(const std::string& name) override;
+    void logEvent(const std::string& name, const EventProperties& properties) override;
 
 private:
     HitQueue queue_;

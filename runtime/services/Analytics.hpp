@@ -4,8 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tv {
+
+// Names and values, in order.
+using EventProperties = std::vector<std::pair<std::string, std::string>>;
 
 struct EventHit {
     std::string category;
@@ -41,7 +46,7 @@ public:
     virtual void startSession(const std::string& applicationKey) = 0;
     virtual void endSession() = 0;
     virtual void setEventLogging(bool enabled) = 0;
-    virtual void logEvent(const std::string& name) = 0;
+    virtual void logEvent(const std::string& name, const EventProperties& properties) = 0;
 };
 
 } // namespace tv

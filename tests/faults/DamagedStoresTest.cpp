@@ -65,6 +65,11 @@ class DamagedStoresTest : public testing::TestWithParam<Owner> {
 protected:
     // The stores of a player who has come far.
     void SetUp() override {
+        const std::string unlocked = GetParam().chapter.testFile("unlocked");
+        ASSERT_TRUE(fs::is_directory(unlocked) && !fs::is_empty(unlocked))
+            << unlocked
+            << " is missing or empty: it holds the chapter's stores with every level open, "
+            << "as a player who has come far has them (see docs/testing.md)";
         GetParam().chapter.unlockIn(data.path());
         {
             Driver driver(options());
@@ -79,7 +84,12 @@ protected:
                 own[path] = bytes;
             }
         }
-        ASSERT_FALSE(own.empty());
+        ASSERT_FALSE(own.empty()) << GetParam().name << " wrote no store under " << data.path()
+                                  << "/stores/" << GetParam().name
+                                  << " in a visit: a chapter opens its progress store as it starts";
+        for (const auto& [path, bytes] : own) {
+            ASSERT_TRUE(Value::parseJson(bytes)) << path << " holds no JSON: " << bytes;
+        }
     }
 
     DriverOptions options() const { return {.dataFolder = data.path(), .game = {.online = true}}; }

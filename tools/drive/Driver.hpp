@@ -5,6 +5,7 @@
 #include "runtime/Engine.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/TemporaryFolder.hpp"
+#include "tools/drive/Scratch.hpp"
 
 #include <variant>
 
@@ -45,7 +46,10 @@ public:
     bool waitFor(const std::function<bool()>& condition, double mostMs = 60000);
 
     void tap(const Target& target);
-    void press(const Target& target);
+    // Two taps of one double click, so far apart.
+    static constexpr double doubleClickGapMs = 150;
+    void doubleTap(const Target& target);
+    void press(const Target& target, int clicks = 1);
     void move(const Target& target);
     void release(const Target& target);
     // Where the finger is.
@@ -95,7 +99,7 @@ private:
     void advanceTo(double time);
     void checkFaults();
 
-    TemporaryFolder scratch_;
+    Scratch scratch_;
     Observer observer_;
     std::vector<std::string> events_;
     std::string fault_;

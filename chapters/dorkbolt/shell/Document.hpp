@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chapters/dorkbolt/Levels.hpp"
+#include "kit/progress/LossUnlock.hpp"
 #include "kit/timeline/ChapterDocument.hpp"
 
 namespace tv::dorkbolt {
@@ -22,7 +24,8 @@ public:
     // These last for one visit to the chapter.
     static inline bool firstgeek = true;   // The first bump is still to come.
     static inline int tutorialCounter = 0; // Push-away scenes so far.
-    static inline int levelLoseTime = 0;   // Losses towards the consolation unlock.
+    // Losses towards the consolation unlock; the last level has none to give.
+    static inline kit::LossUnlock levelLoseTime{levelCount, kit::LossUnlock::LastLevel::NotCounted};
 
     int level = 1;
     int score = 0;

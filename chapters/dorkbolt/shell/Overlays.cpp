@@ -8,8 +8,6 @@ namespace {
 
 using kit::Hub;
 
-constexpr int lossesToUnlock = 3;
-
 void wireHubButtons(Sprite& overlay, std::string_view achievementsButton) {
     Hub::sendOnClick(overlay.child("more_games"), stageEvent::showMoreGames);
     Hub::sendOnClick(overlay.child("btn_RateUs"), stageEvent::rateUs);
@@ -23,7 +21,7 @@ void DKB_ORVLevelSelect::dressTile(const kit::LevelData& tile) {
 }
 
 void DKB_ORVLevelWin::init(double score, int level) {
-    DKB_DocumentClass::levelLoseTime = 0;
+    DKB_DocumentClass::levelLoseTime.restart();
     ORVLevelWin::init(score, level);
     wireHubButtons(*this, "share_btn");
     child("btn_nextLevel").visible = level < levelCount;
@@ -41,9 +39,10 @@ void DKB_ORVLevelWin::levelBtnListener(std::string_view button) {
 // Running out of lives and running out of time look alike here.
 void DKB_ORVGameOver::init(const std::string& /*type*/, bool /*skip*/, int level) {
     const bool hasNext = level < levelCount;
-    if (hasNext) {
-        countLoss(level);
-    } else {
+    if (DKB_DocumentClass::levelLoseTime.countLoss(document().gameObj(), level)) {
+        document().flushSharedObjectData();
+    }
+    if (!hasNext) {
         child("btn_tryAgain").moveTo(child("upperPlace").position());
         child("btn_levelSelect").moveTo(child("lowerPlace").position());
     }
@@ -52,15 +51,6 @@ void DKB_ORVGameOver::init(const std::string& /*type*/, bool /*skip*/, int level
     child("mc_nextLevel").visible = hasNext && !nextIsOpen;
     wire({"btn_tryAgain", "btn_nextLevel", "btn_levelSelect"});
     wireHubButtons(*this, "feed_btn");
-}
-
-void DKB_ORVGameOver::countLoss(int level) {
-    kit::GameObj& record = document().gameObj();
-    if (!record.isUnlocked(level + 1) && ++DKB_DocumentClass::levelLoseTime == lossesToUnlock) {
-        record.unlock(level + 1);
-        document().flushSharedObjectData();
-        DKB_DocumentClass::levelLoseTime = 0;
-    }
 }
 
 void DKB_ORVGameOver::levelBtnListener(std::string_view button) {

@@ -33,7 +33,6 @@ public:
     void init(const std::string& type, bool skip, int level) override;
 
 private:
-    static void countLoss(int level);
     void levelBtnListener(std::string_view button) override;
 };
 

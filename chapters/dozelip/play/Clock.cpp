@@ -2,13 +2,6 @@
 
 namespace tv::dozelip {
 
-std::string clockText(int seconds) {
-    const auto twoDigits = [](int number) {
-        return (number < 10 ? "0" : "") + std::to_string(number);
-    };
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
-
 Clock::Clock(const Listener& onTick) {
     timer_.addEventListener(event::timer, onTick);
 }

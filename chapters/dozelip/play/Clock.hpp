@@ -2,12 +2,7 @@
 
 #include "runtime/time/Timer.hpp"
 
-#include <string>
-
 namespace tv::dozelip {
-
-// "01:05"
-std::string clockText(int seconds);
 
 // Ticks once a second while it is started and the chapter is not paused. Every start and every
 // resume begins a full second.

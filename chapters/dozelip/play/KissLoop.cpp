@@ -1,6 +1,7 @@
 #include "chapters/dozelip/play/KissLoop.hpp"
 
 #include "chapters/dozelip/GameStage.hpp"
+#include "kit/text/ClockText.hpp"
 
 namespace tv::dozelip {
 
@@ -37,7 +38,7 @@ void KissLoop::showCatch(int life) {
 }
 
 void KissLoop::showTime(int seconds) {
-    game().text("timeMc.timeDisplay").setText(clockText(seconds));
+    game().text("timeMc.timeDisplay").setText(kit::clockText(seconds));
 }
 
 } // namespace tv::dozelip

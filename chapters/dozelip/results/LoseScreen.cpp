@@ -6,8 +6,6 @@
 namespace tv::dozelip {
 namespace {
 
-constexpr int lossesToUnlock = 3;
-
 MovieClip& animationOf(GameStage& game) {
     MovieClip& pages = game.clip("gameOverMc");
     pages.gotoAndStop(game.level().number);
@@ -20,9 +18,7 @@ LoseScreen::LoseScreen(GameStage& game, const Outcome& outcome)
     : EndScreen(game, outcome), animation_(animationOf(game)) {
     const Level& level = game.level();
     sounds().switchMusic(sound::gameOver);
-    if (!nextIsUnlocked() || level.number == lastLevel) {
-        ++game.levelLoseTime;
-    }
+    opensNext_ = game.levelLoseTime.countLoss(level.number, nextIsUnlocked());
     Hub::logEvent(level.analyticsName("Lose"),
                   {{"Properties", outcome.livesLeft == 0 ? "Out of life" : "Out of time"}});
     announce();
@@ -69,10 +65,9 @@ void LoseScreen::showFrom(int frame, const std::string& name, bool visible) {
 }
 
 void LoseScreen::onLastFrame() {
-    if (game().levelLoseTime == lossesToUnlock) {
+    if (opensNext_) {
         document().gameObj().unlock(game().nextSlot());
         document().flushSharedObjectData();
-        game().levelLoseTime = 0;
     }
     loseBtnListen();
     animFinish(animation_);

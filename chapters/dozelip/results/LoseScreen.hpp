@@ -22,6 +22,8 @@ private:
     void onLoseLevelSelectClick();
 
     MovieClip& animation_;
+    // This loss is the third, and the next level opens once the animation has played.
+    bool opensNext_ = false;
 };
 
 } // namespace tv::dozelip

@@ -2,7 +2,7 @@
 
 #include "chapters/dozelip/DocumentClass_DZL.hpp"
 #include "chapters/dozelip/GameStage.hpp"
-#include "chapters/dozelip/play/Clock.hpp"
+#include "kit/text/ClockText.hpp"
 
 #include <sstream>
 
@@ -72,7 +72,7 @@ void ResultScreen::showScore() {
 
 void ResultScreen::showKissTime() {
     const int seconds = outcome().kissSeconds;
-    const std::string time = seconds > 0 ? clockText(seconds) : "0:0";
+    const std::string time = seconds > 0 ? kit::clockText(seconds) : "0:0";
     Value& best = document().gameObj()._bestTIME;
     if (seconds > secondsIn(best.asString())) {
         best = time;
@@ -114,7 +114,7 @@ void ResultScreen::threeBtnListen() {
 }
 
 void ResultScreen::onNextBtnClick() {
-    game().levelLoseTime = 0;
+    game().levelLoseTime.restart();
     leaveFor(game().nextSlot());
 }
 

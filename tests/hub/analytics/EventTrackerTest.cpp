@@ -79,10 +79,36 @@ TEST_F(EventTrackerTest, WithoutWebAnalyticsOnlySessionsAreRecorded) {
         init("android");
         EventTracker::triggerEvent("Play", "Tap");
         EventTracker::triggerScreen("Grid");
-        usage->logEvent("straight from a chapter");
+        EventTracker::logUsageEvent("straight from a chapter", {{"stars", "3"}});
         EventTracker::endSession();
         EXPECT_THAT(nextHits("type"), ElementsAre("sessionStart", "sessionEnd"));
     }
+}
+
+TEST_F(EventTrackerTest, ChaptersUsageEventsAreShownAndRecordedOnlyWhileTheClientLogsEvents) {
+    std::vector<std::string> shown;
+    context.onTrace = [&shown](std::string_view kind, std::string_view text) {
+        if (kind == "usage") {
+            shown.emplace_back(text);
+        }
+    };
+    init("other");
+    EventTracker::startSession();
+    EventTracker::logUsageEvent("Date 3  - Win", {{"stars", "2"}, {"b", ""}});
+    EventTracker::logUsageEvent("View Date 3");
+    const std::vector<Value> hits = hitsAfter(1020);
+    ASSERT_EQ(hits.size(), 3);
+    EXPECT_EQ(hits[1], Value::parseJson(R"({"type": "sessionEvent", "name": "Date 3  - Win",
+        "properties": {"stars": "2", "b": ""}, "application": ")" +
+                                        settings.usageAnalyticsKey + "\"}"));
+    EXPECT_EQ(hits[2]["name"], Value("View Date 3"));
+    EXPECT_TRUE(hits[2]["properties"].isNull());
+
+    EventTracker::endSession();
+    init("android");
+    EventTracker::logUsageEvent("dropped", {{"stars", "3"}});
+    EXPECT_THAT(nextHits("type"), ElementsAre("sessionEnd", "sessionStart"));
+    EXPECT_THAT(shown, ElementsAre("Date 3  - Win|stars|2|b|", "View Date 3", "dropped|stars|3"));
 }
 
 TEST_F(EventTrackerTest, AnOutageKeepsTheNewestHitsAndARefusalDropsThem) {

@@ -187,6 +187,13 @@ TEST_F(ChapterDocumentTest, APauseHoldsTweensAndDelayedCallsTillTheResume) {
     EXPECT_EQ(tweens.ball.x, 0);
 }
 
+TEST_F(ChapterDocumentTest, AMuteButtonWithoutAPlaceStandsWholeOnTheStage) {
+    open();
+    const Rect box = root->createVolumeControl().stageBounds();
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_EQ(box.intersection({0, 0, stageWidth, stageHeight}), box);
+}
+
 TEST_F(ChapterDocumentTest, CanIgnoreThePause) {
     options.followsLifeCycle = false;
     open();
