@@ -26,7 +26,6 @@ kit::DocumentOptions documentOptions() {
         .sound = {.ambient = true, .tellsHub = true},
         .gate = kit::DocumentOptions::Gate::Held,
         .firstScreen = "gameStart",
-        .muteButton = {"kit.volumeControl", {980, 718}},
         .levelSelect = {.stopsSounds = false,
                         .unlocked = {Frame("UNLOCK")},
                         .locked = {Frame("LOCK")},

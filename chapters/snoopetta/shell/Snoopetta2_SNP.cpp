@@ -183,9 +183,6 @@ void Snoopetta2_SNP::onGameWin() {
 }
 
 void Snoopetta2_SNP::onLevelLose() {
-    if (!document().isOpen(level + 1) || level == levelCount) {
-        ++levelLoseTime;
-    }
     kit::Hub::logEvent("SNP - " + levelName() + " - Lose");
     kit::Hub::showYoYo();
     wireLinks(child<Sprite>("GameOver_mc.LevelLose_mc"));
@@ -202,12 +199,8 @@ void Snoopetta2_SNP::wireLosePanel() {
     again.x = twoButtonsAgain;
     again.on(event::click, this, &Snoopetta2_SNP::onPlayAgain_btnMouseClickEvent);
     select.on(event::click, this, &Snoopetta2_SNP::levelSelect_Btn);
-    if (levelLoseTime == 3) {
-        if (level < levelCount) {
-            document().open(level + 1);
-            document().flushSharedObjectData();
-        }
-        levelLoseTime = 0;
+    if (levelLoseTime.countLoss(document().gameObj(), level) && level < levelCount) {
+        document().flushSharedObjectData();
     }
     if (level < levelCount && document().isOpen(level + 1)) {
         next.visible = true;
@@ -220,7 +213,7 @@ void Snoopetta2_SNP::wireLosePanel() {
 
 void Snoopetta2_SNP::onNextLevel_btnMouseClickEvent() {
     kit::Hub::logEvent("SNP - " + std::string(levelAt(level).nameOnStart) + " - Next");
-    levelLoseTime = 0;
+    levelLoseTime.restart();
     document().open(level + 1);
     kit::Hub::hideYoYo();
     document().flushSharedObjectData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/progress/LossUnlock.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
 namespace tv::snoopetta {
@@ -14,7 +15,7 @@ public:
     bool bshowgameins = true;
 
     // Losses towards the consolation unlock, over all levels, for this visit.
-    static inline int levelLoseTime = 0;
+    static inline kit::LossUnlock levelLoseTime{4, kit::LossUnlock::LastLevel::Counted};
 
     // Begins the current level.
     void init();
