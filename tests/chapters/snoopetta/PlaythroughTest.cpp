@@ -1,7 +1,10 @@
 #include "tests/chapters/snoopetta/Visit.hpp"
+#include "tests/support/Files.hpp"
+#include "tools/drive/Commands.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace tv::snoopetta {
 namespace {
@@ -25,6 +28,19 @@ TEST(Playthrough, LeadsFromTheGridThroughFourLevelsToTheChaptersEnd) {
         visit.events(), [](const std::string& line) { return line.starts_with("unknownSound"); }));
     visit.leaveChapter();
     EXPECT_TRUE(visit.sees("heart_mc"));
+}
+
+// Should the dress-up or the scene change, the benchmark would time the wrong screen.
+TEST(Playthrough, TheBenchmarksScriptDressesTheAgentAndTakesAnEvidencePhoto) {
+    Visit visit(4);
+    visit.leaveChapter();
+    std::istringstream script(
+        test::contentsOf(test::sourcePath("tests/chapters/snoopetta/busiest.drive")));
+    std::ostringstream answers;
+    for (std::string line; std::getline(script, line);) {
+        runCommand(visit, line, answers);
+    }
+    EXPECT_EQ(visit.textOf("progress_text3"), "1/4");
 }
 
 class EachLevel : public testing::TestWithParam<int> {};
