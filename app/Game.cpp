@@ -81,7 +81,7 @@ void invoke(const std::vector<std::string>& words) {
 
 } // namespace
 
-Game::Game(Engine& engine, GameOptions options) {
+Game::Game(Engine& engine, const GameOptions& options) {
     hub::HubSetup setup;
     setup.filesFolder = orBesideProgram(options.filesFolder, "share/tuvalyn");
     setup.modulesFolder = orBesideProgram(options.modulesFolder, "lib/tuvalyn/chapters");

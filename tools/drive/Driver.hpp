@@ -31,7 +31,7 @@ public:
     using Target = std::variant<Point, std::string, const DisplayObject*>;
     using Observer = std::function<void(const std::string& line)>;
 
-    explicit Driver(DriverOptions options = {}, Observer observer = {});
+    explicit Driver(const DriverOptions& options = {}, Observer observer = {});
     ~Driver();
 
     Engine& engine() { return engine_; }
