@@ -27,13 +27,15 @@ struct DressUp {
         for (int m = 0; m < 4; ++m) {
             menuClips.at(m) = &screen->clip(std::string("Panel_mc.") + menus.at(m));
             marks.at(m) = &screen->clip(menus.at(m));
+            for (int position = 1; position <= 11; ++position) {
+                items.at(m).at(position) =
+                    &menuClips.at(m)->clip("Menu_mc.item" + std::to_string(position));
+            }
         }
     }
 
     MovieClip& menu(int m) { return *menuClips.at(m); }
-    MovieClip& item(int m, int position) {
-        return menu(m).clip("Menu_mc.item" + std::to_string(position));
-    }
+    MovieClip& item(int m, int position) { return *items.at(m).at(position); }
     int optionAt(int m, int position) { return item(m, position).clip("item").currentFrame(); }
     bool offersPhotos() { return screen->child("GotoClickPhotos_btn").visible; }
 
@@ -56,6 +58,7 @@ struct DressUp {
     MovieClip* screen = nullptr;
     std::array<MovieClip*, 4> menuClips{};
     std::array<MovieClip*, 4> marks{};
+    std::array<std::array<MovieClip*, 12>, 4> items{};
 };
 
 TEST(DressUp, EveryEntryDealsTheAgentsOwnLookFirstAndTheOthersInANewOrder) {
