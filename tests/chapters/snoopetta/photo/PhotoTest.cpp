@@ -120,5 +120,35 @@ TEST(Photo, TheTutorialLetsTheShutterWorkOnlyOnceTheFrameIsOverTheMarker) {
     EXPECT_FALSE(visit.sees("tutorial_pop3"));
 }
 
+// Whenever the marker shows, the couple's heads are together right there.
+TEST(Photo, EveryMarkerLiesOnTheCoupleCaughtInTheAct) {
+    for (int level = 1; level <= 4; ++level) {
+        Visit visit(4);
+        photosOf(visit, level);
+        int windows = 0;
+        bool shown = false;
+        while (!visit.sees("LevelLose_mc") && !visit.sees("LevelWin_mc")) {
+            if (visit.sees("tutorial_pop1.Next_btn")) {
+                visit.tap("tutorial_pop1.Next_btn");
+                visit.step();
+                visit.player.dragViewfinderTo(visit.object("Click").stageBounds().center());
+                visit.player.shoot(); // That closes the first window, which is counted.
+                ++windows;
+            }
+            const bool showsNow = visit.sees("Click");
+            if (showsNow && !shown) {
+                ++windows;
+                const Point marker = visit.object("Click").stageBounds().center();
+                const Rect couple = visit.object("BG.couple").stageBounds();
+                EXPECT_TRUE(couple.contains(marker)) << "level " << level << ", window " << windows;
+                EXPECT_LT(marker.y - couple.y, couple.height * 0.35) << "level " << level;
+            }
+            shown = showsNow;
+            visit.step();
+        }
+        EXPECT_EQ(windows, 4) << "level " << level;
+    }
+}
+
 } // namespace
 } // namespace tv::snoopetta
