@@ -41,7 +41,8 @@ hub::PackageConstants readSettings(const std::string& filesFolder, const std::st
 std::vector<Achievement> achievementsOn(const std::string& platform) {
     std::vector<Achievement> achievements;
     for (const hub::AchievementRecord& record : hub::achievementRecords()) {
-        achievements.push_back({record.idOn(platform), record.name, record.emblem});
+        achievements.push_back(
+            {record.idOn(platform), record.name, record.titleKey, record.emblem});
     }
     return achievements;
 }

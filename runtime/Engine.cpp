@@ -116,14 +116,16 @@ void Engine::pointerMove(Point point) {
     finishEvent();
 }
 
-void Engine::pointerPress(Point point) {
+void Engine::pointerPress(Point point, int clicks) {
     auto* field = dynamic_cast<TextField*>(&pointer_.targetAt(point));
-    if (field != nullptr && field->isInput) {
+    if (pointer_.passesOver(point, clicks)) {
+        // It reaches nothing, and so it moves the focus nowhere.
+    } else if (field != nullptr && field->isInput) {
         setFocus(field);
     } else if (focusedInput() != nullptr) {
         setFocus(nullptr);
     }
-    pointer_.press(point);
+    pointer_.press(point, clicks);
     finishEvent();
 }
 

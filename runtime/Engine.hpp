@@ -54,7 +54,8 @@ public:
 
     // For the platform: each call is one event. Points are in stage coordinates.
     void pointerMove(Point point);
-    void pointerPress(Point point);
+    // The count of clicks is that of a double click; see Pointer::press.
+    void pointerPress(Point point, int clicks = 1);
     void pointerRelease(Point point);
     void pointerLeave();
     void wheel(double notches);

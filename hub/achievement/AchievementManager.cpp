@@ -27,9 +27,7 @@ void AchievementManager::configure(PackageObject& package, Ref<GameServices> cli
 
 void AchievementManager::init(const std::string& platform) {
     _platform = platform;
-    if (std::ssize(entries()) < _totalAchievements) {
-        rebuildStore();
-    }
+    repairStore();
     signIn();
 }
 
@@ -41,9 +39,10 @@ std::string AchievementManager::idOf(const Value& entry) const {
     return entry[AchievementRecord::idFieldOf(_platform)].asString();
 }
 
-// The list of an older version is shorter, and what the player has earned in it stays earned.
-// Only Android's ids tell all records apart.
-void AchievementManager::rebuildStore() {
+// Entry by entry: a list of an older version is shorter, and one may hold junk, but what the
+// player has earned in a sound entry stays earned. Only Android's ids tell all records apart. A
+// list that is whole is left as it is.
+void AchievementManager::repairStore() {
     const std::vector<Value> old = entries();
     const Value list = Value::list();
     for (const AchievementRecord& record : achievementRecords()) {
@@ -56,8 +55,10 @@ void AchievementManager::rebuildStore() {
                                  {"unlock", earned},
                                  {"name", record.name}}));
     }
-    _achievementSharedData.set(dataKey, list);
-    _achievementSharedData.flush();
+    if (list.toJson() != _achievementSharedData.get(dataKey).toJson()) {
+        _achievementSharedData.set(dataKey, list);
+        _achievementSharedData.flush();
+    }
 }
 
 void AchievementManager::unlock(const AchievementRecord& record) {

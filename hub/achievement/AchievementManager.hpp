@@ -32,7 +32,7 @@ public:
 private:
     std::vector<Value> entries() const;
     std::string idOf(const Value& entry) const;
-    void rebuildStore();
+    void repairStore();
     void awaitSignIn();
     void stopAwaitingSignIn();
     void onSignedIn();

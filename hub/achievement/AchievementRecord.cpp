@@ -11,7 +11,7 @@ std::vector<AchievementRecord> readRecords() {
     const XmlNode table = XmlNode::parse(builtInFile("data/achievements.xml"));
     for (const XmlNode& row : table.children("achievement")) {
         records.push_back({row.attribute("android"), row.attribute("ios"), row.attribute("amazon"),
-                           row.attribute("name"), row.attribute("emblem")});
+                           row.attribute("name"), row.attribute("emblem"), row.attribute("title")});
     }
     return records;
 }

@@ -15,9 +15,11 @@ struct AchievementRecord {
     std::string android;
     std::string ios;
     std::string amazon;
-    // The title.
+    // The title in English.
     std::string name;
     std::string emblem;
+    // Of the title, among the hub's texts.
+    std::string titleKey;
 };
 
 // Position n holds ACH_n.

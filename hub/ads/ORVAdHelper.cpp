@@ -217,6 +217,28 @@ const PromotionEntry* ORVAdHelper::getNextYoyo() {
     return list.empty() ? nullptr : &list[currentYoyo++ % list.size()];
 }
 
+void ORVAdHelper::keepOffChapter(int id) {
+    if (network_) {
+        network_->keepOff(id);
+    }
+}
+
+// An entry leads to a chapter's page when the last step of its address is the module's name.
+const PromotionEntry* ORVAdHelper::getNextYoyoBut(const std::string& moduleStem) {
+    const auto leadsThere = [&](const PromotionEntry& entry) {
+        const std::string_view url = entry.click_url;
+        const std::string_view path = url.substr(0, url.find_first_of("?#"));
+        return path.ends_with("/" + moduleStem);
+    };
+    for (std::size_t turn = 0; turn < configuration_.yoyoList.size(); ++turn) {
+        const PromotionEntry* entry = getNextYoyo();
+        if (!leadsThere(*entry)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
 const PromotionEntry* ORVAdHelper::getYoyo(int id) const {
     return entryAt(configuration_.yoyoList, id);
 }

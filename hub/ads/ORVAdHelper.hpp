@@ -42,8 +42,13 @@ public:
     // Shows one if it is ready, and the interval has passed since the start or the last close.
     void showInterStitial();
 
+    // The chapter that is open, by its id, or -1. No advert promotes it meanwhile.
+    void keepOffChapter(int id);
+
     // Null where there is no such entry. An entry lasts as long as the manager.
     const PromotionEntry* getNextYoyo();
+    // The next in turn that does not lead to the module's page, or null.
+    const PromotionEntry* getNextYoyoBut(const std::string& moduleStem);
     const PromotionEntry* getYoyo(int id) const;
     const PromotionEntry* getAlsoPlay(int id) const;
 

@@ -31,7 +31,8 @@ void Sticker::showYoYo() {
     holder()->y = record->yoyopos();
     holder()->visible = true;
     empty();
-    entry_ = ORVAdHelper::getInstance().getNextYoyo();
+    const std::string module = record->path();
+    entry_ = ORVAdHelper::getInstance().getNextYoyoBut(module.substr(0, module.find('.')));
     if (entry_ != nullptr) {
         holder()->addChild(entry_->loader);
     }

@@ -36,6 +36,7 @@ void ChapterHost::open(const ChapterRecord& record) {
     hub_.show(Screen::Game);
     placeButtons(record);
     unload();
+    ORVAdHelper::getInstance().keepOffChapter(record.id());
     loader_ = make<Loader>();
     hub_.logEvent(record.oflurry());
     loader_->on(event::complete, this, &ChapterHost::addChapter);
@@ -129,6 +130,7 @@ void ChapterHost::unload() {
     loader_->unload();
     loader_->removeFromParent();
     loader_ = nullptr;
+    ORVAdHelper::getInstance().keepOffChapter(-1);
     // The rate is the whole app's, and a chapter may leave it stopped or at a pace of its own.
     mainStage().setFrameRate(defaultFrameRate);
 }

@@ -94,7 +94,7 @@ private:
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 engine_.setActive(true);
-                engine_.pointerPress(onStage(event.button.x, event.button.y));
+                engine_.pointerPress(onStage(event.button.x, event.button.y), event.button.clicks);
             }
             break;
         case SDL_MOUSEBUTTONUP:

@@ -125,10 +125,36 @@ void Pointer::moveTo(Point point) {
     }
 }
 
-void Pointer::press(Point point) {
+bool Pointer::passesOver(Point point, int clicks) const {
+    if (clicks < 2) {
+        return false;
+    }
+    const DisplayObject* first = firstOfClicks_.get();
+    if (first == nullptr || first->stage() == nullptr) {
+        return true;
+    }
+    // What lies under the object counts as that object, but all lies under a layer.
+    const bool isLayer = std::ranges::find(layers_, first) != layers_.end();
+    for (const DisplayObject* object = &targetAt(point); object != nullptr;
+         object = isLayer ? nullptr : object->parent()) {
+        if (object == first) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Pointer::press(Point point, int clicks) {
     cancelPress();
+    const bool reachesNothing = passesOver(point, clicks);
     moveTo(point);
+    if (reachesNothing) {
+        return; // Nothing is pressed, so its release is no click either.
+    }
     DisplayObject& target = targetAt(point);
+    if (clicks < 2) {
+        firstOfClicks_ = &target;
+    }
     pressed_ = chainOf(&target);
     for (const Weak<DisplayObject>& object : pressed_) {
         const auto* sprite = dynamic_cast<Sprite*>(object.get());

@@ -13,7 +13,12 @@ public:
     explicit Pointer(std::vector<DisplayObject*> layers) : layers_(std::move(layers)) {}
 
     void moveTo(Point point);
-    void press(Point point);
+    // `clicks` counts the presses of a double click. Its second press, and any after it, reach
+    // only what took the first; elsewhere they and their releases reach nothing. So a click that
+    // closes or changes a screen does not land again on what has come up beneath.
+    void press(Point point, int clicks = 1);
+    // Whether a press there is the rest of a double click that reaches nothing.
+    bool passesOver(Point point, int clicks) const;
     // Sends release, then click to what lies under both ends of the press, and releaseOutside
     // to what was pressed and is no longer under the finger.
     void release(Point point);
@@ -44,6 +49,7 @@ private:
     bool pressing_ = false; // While the press event is on its way.
     bool cancelled_ = false;
     std::vector<Weak<Drag>> drags_;
+    Weak<DisplayObject> firstOfClicks_; // What took the first press of the latest clicks.
 };
 
 } // namespace tv

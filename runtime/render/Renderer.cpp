@@ -65,8 +65,9 @@ Matrix Renderer::stageToCanvas(const PixelBox& box) const {
 
 std::vector<PixelBox> Renderer::render(const Canvas& canvas) {
     const Matrix transform = stageToCanvas(canvas.box);
-    const PixelBox screen =
-        PixelBox::nearest(transform.apply(engine_.visibleRect())).intersection(canvas.box);
+    // A window of another shape than the screen shows what lies beyond it, as a wider screen
+    // would, rather than bands of nothing.
+    const PixelBox& screen = canvas.box;
     list_.clear();
     list_.add(engine_.stage(), transform, screen);
     list_.add(engine_.overlay(), transform, screen);

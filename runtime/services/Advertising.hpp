@@ -48,6 +48,9 @@ class AdNetwork : public Object {
 public:
     virtual Ref<BannerPlacement> makeBanner(const std::string& unitId, BannerSize size) = 0;
     virtual Ref<InterstitialPlacement> makeInterstitial(const std::string& unitId) = 0;
+    // The app's own content on show, by its id, or -1. Adverts for it would be wasted on the
+    // player, and are not shown while it is.
+    virtual void keepOff(int content) { (void)content; }
 };
 
 } // namespace tv

@@ -3,6 +3,7 @@
 #include "tests/support/Files.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace tv::test {
@@ -56,6 +57,20 @@ TEST_F(ToolsTest, TheSheetShowsAClipOrSaysThatThereIsNone) {
               0);
     EXPECT_EQ(Image::fromPng(file("a.png")).value().width, 294);
     EXPECT_EQ(run("tuvalyn-sheet kit nobody b.png"), 1);
+}
+
+TEST_F(ToolsTest, EveryToolAnswersHelpAndRefusesWhatItDoesNotKnow) {
+    for (const std::string tool :
+         {"tuvalyn-drive", "tuvalyn-sheet", "tuvalyn-monkey", "tuvalyn-bench", "tuvalyn-pictures",
+          "tuvalyn-sign", "tuvalyn-record"}) {
+        SCOPED_TRACE(tool);
+        EXPECT_EQ(run(tool + " --help"), 0);
+        EXPECT_THAT(file("out"), HasSubstr("Usage: "));
+        EXPECT_NE(run(tool + " --bogus 2>err"), 0);
+        EXPECT_THAT(file("err"), HasSubstr("Run with --help"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/--help") ||
+                     std::filesystem::exists(folder.path() + "/--bogus"));
+    }
 }
 
 } // namespace

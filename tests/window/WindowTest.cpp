@@ -2,8 +2,11 @@
 #include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace tv::test {
@@ -80,6 +83,31 @@ TEST_F(WindowTest, StaysSharpAndClickableWhenResized) {
     expectScreen("2-grid", 0.99);
     tap("right_btn");
     expectScreen("3-next-page");
+}
+
+TEST_F(WindowTest, ShowsTheHubsBackdropBesideTheStageWhenMadeWider) {
+    launch({1280, 480}, {"--size=640x480", "--offline"});
+    startTwin(small);
+    expectScreen("1-intro");
+    tap("tap_click");
+    expectScreen("2-grid");
+    display->xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1280", "480"});
+    // Where nothing is drawn, a band is of one flat colour.
+    Image picture;
+    const auto bandsShowScenery = [&] {
+        picture = display->picture();
+        return picture.width == 1280 &&
+               std::ranges::all_of(std::array{0, 159, 1120, 1279}, [&](int x) {
+                   std::set<std::uint32_t> colours;
+                   for (int y = 0; y < picture.height; ++y) {
+                       colours.insert(picture.at(x, y));
+                   }
+                   return colours.size() > 1;
+               });
+    };
+    EXPECT_TRUE(eventually(bandsShowScenery));
+    putFile(buildPath("tests/window/ShowsTheHubsBackdropBesideTheStageWhenMadeWider-3-wider.png"),
+            picture.toPng());
 }
 
 TEST_F(WindowTest, TakesTypingAndStandsStillWithoutTheFocus) {

@@ -80,6 +80,7 @@ bool runCommand(Driver& driver, std::string_view line, std::ostream& out) {
         {"wait", [&] { driver.wait(numberIn(rest)); }},
         {"until", [&] { until(driver, rest); }},
         {"tap", [&] { driver.tap(targetIn(rest)); }},
+        {"doubletap", [&] { driver.doubleTap(targetIn(rest)); }},
         {"press", [&] { driver.press(targetIn(rest)); }},
         {"move", [&] { driver.move(targetIn(rest)); }},
         {"release", [&] { rest.empty() ? driver.release() : driver.release(targetIn(rest)); }},

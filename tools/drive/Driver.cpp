@@ -182,8 +182,17 @@ void Driver::tap(const Target& target) {
     release(point);
 }
 
-void Driver::press(const Target& target) {
-    engine_.pointerPress(pointOf(target));
+void Driver::doubleTap(const Target& target) {
+    const Point point = pointOf(target);
+    press(point);
+    release(point);
+    wait(doubleClickGapMs);
+    press(point, 2);
+    release(point);
+}
+
+void Driver::press(const Target& target, int clicks) {
+    engine_.pointerPress(pointOf(target), clicks);
     checkFaults();
 }
 

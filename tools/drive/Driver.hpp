@@ -45,7 +45,10 @@ public:
     bool waitFor(const std::function<bool()>& condition, double mostMs = 60000);
 
     void tap(const Target& target);
-    void press(const Target& target);
+    // Two taps of one double click, so far apart.
+    static constexpr double doubleClickGapMs = 150;
+    void doubleTap(const Target& target);
+    void press(const Target& target, int clicks = 1);
     void move(const Target& target);
     void release(const Target& target);
     // Where the finger is.

@@ -6,6 +6,8 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/storage/Files.hpp"
 
+#include <CLI/CLI.hpp>
+
 namespace {
 
 constexpr std::string_view prefix = "site.";
@@ -15,10 +17,11 @@ constexpr double pixelsPerUnit = 2;
 
 int main(int argc, char** argv) {
     using namespace tv;
-    if (argc != 2) {
-        logWarning("usage: tuvalyn-pictures FOLDER");
-        return 2;
-    }
+    std::string folder;
+    CLI::App app("Draws the pictures that the bundled back end hands out.");
+    app.add_option("folder", folder, "Where they go, one PNG a clip")->required();
+    CLI11_PARSE(app, argc, argv);
+
     Platform platform;
     Engine engine(platform, {});
     appScope().resources().add(hubFiles());
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
         }
         const Ref<MovieClip> clip = makeClip(id);
         const Image image = drawToImage(*clip, clip->child("picture").crop.value(), pixelsPerUnit);
-        const std::string path = argv[1] + ("/" + id.substr(prefix.size()) + ".png");
+        const std::string path = folder + "/" + id.substr(prefix.size()) + ".png";
         if (const std::error_code error = writeFileAtomically(path, image.toPng())) {
             logWarning("cannot write " + path + ": " + error.message());
             return 1;

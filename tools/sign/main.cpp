@@ -2,6 +2,7 @@
 #include "runtime/modules/Signature.hpp"
 #include "runtime/storage/Files.hpp"
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -10,13 +11,6 @@
 namespace {
 
 using namespace tv;
-
-constexpr const char* usage = R"(Usage:
-  tuvalyn-sign keys PRIVATE PUBLIC
-      Writes a new key pair. A pair that is there already is kept.
-  tuvalyn-sign sign PRIVATE MODULE OUTPUT...
-      Writes signed copies of a module. Each is valid only under its own file name.
-)";
 
 std::string read(const std::string& path) {
     std::optional<std::string> bytes = readFile(path);
@@ -56,15 +50,29 @@ void signCopies(const std::string& privatePath, const std::string& modulePath,
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    std::string privatePath;
+    std::string publicPath;
+    std::string modulePath;
+    std::vector<std::string> outputs;
+
+    CLI::App app("Makes key pairs, and signs downloadable chapters.");
+    app.require_subcommand(1);
+    CLI::App* keys =
+        app.add_subcommand("keys", "Writes a new key pair; a pair that is there is kept");
+    keys->add_option("private", privatePath, "The private key")->required();
+    keys->add_option("public", publicPath, "The public key")->required();
+    CLI::App* sign = app.add_subcommand(
+        "sign", "Writes signed copies of a module; each is valid only under its own file name");
+    sign->add_option("private", privatePath, "The private key")->required();
+    sign->add_option("module", modulePath, "The module to sign")->required();
+    sign->add_option("outputs", outputs, "The copies")->required();
+    CLI11_PARSE(app, argc, argv);
+
     try {
-        if (words.size() == 3 && words[0] == "keys") {
-            makeKeys(words[1], words[2]);
-        } else if (words.size() >= 4 && words[0] == "sign") {
-            signCopies(words[1], words[2], std::span(words).subspan(3));
+        if (keys->parsed()) {
+            makeKeys(privatePath, publicPath);
         } else {
-            std::cerr << usage;
-            return 2;
+            signCopies(privatePath, modulePath, outputs);
         }
     } catch (const std::exception& error) {
         std::cerr << "tuvalyn-sign: " << error.what() << '\n';

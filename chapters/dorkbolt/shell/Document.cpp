@@ -169,8 +169,8 @@ void DKB_DocumentClass::showBackAlert() {
     }
     engine().showAlert({
         .message = "Are you sure you want to quit?",
-        .buttons = {{"Yes", Listener(this, [] { engine().quit(); })},
-                    {"No", Listener(this, [this] { asksToQuit_ = false; })}},
+        .buttons = {{"No", Listener(this, [this] { asksToQuit_ = false; })},
+                    {"Yes", Listener(this, [] { engine().quit(); })}},
         .goesFirst = true,
     });
 }

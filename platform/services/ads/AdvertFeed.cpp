@@ -8,8 +8,17 @@
 
 namespace tv {
 
-AdvertFeed::AdvertFeed(std::string host, std::string unitId, std::string format)
-    : host_(std::move(host)), unitId_(std::move(unitId)), format_(std::move(format)) {}
+namespace {
+
+// A back end that offers nothing else is not asked for ever.
+constexpr int mostPassedOver = 3;
+
+} // namespace
+
+AdvertFeed::AdvertFeed(std::string host, std::string unitId, std::string format,
+                       Ref<KeptOff> keptOff)
+    : host_(std::move(host)), unitId_(std::move(unitId)), format_(std::move(format)),
+      keptOff_(std::move(keptOff)) {}
 
 void AdvertFeed::load() {
     if (std::exchange(loading_, true)) {
@@ -23,14 +32,23 @@ void AdvertFeed::load() {
 
 void AdvertFeed::onReply(Event& reply) {
     const Value answer = Value::parseJson(reply.text).value_or(Value());
-    const std::string clipId = format_ + "_" + std::to_string(answer["chapter"].asInt(-1));
+    const int chapter = answer["chapter"].asInt(-1);
+    const std::string clipId = format_ + "_" + std::to_string(chapter);
     if (!clipLibrary().has(clipId)) {
         onFailure();
         return;
     }
-    advert_ = {clipId, answer["click_url"].asString()};
     ++turn_;
     loading_ = false;
+    if (chapter == keptOff_->chapter && ++passedOver_ <= mostPassedOver) {
+        load();
+        return;
+    }
+    if (std::exchange(passedOver_, 0) > mostPassedOver) {
+        onFailure();
+        return;
+    }
+    advert_ = {clipId, answer["click_url"].asString(), chapter};
     delayMs_ = firstDelayMs;
     dispatchEvent(advertEvent::loaded);
 }

@@ -21,9 +21,9 @@ constexpr Format formatOf(BannerSize size) {
 } // namespace
 
 HouseBanner::HouseBanner(Sprite& layer, const std::string& host, const std::string& unitId,
-                         BannerSize size)
+                         BannerSize size, Ref<KeptOff> keptOff)
     : size_(formatOf(size).size), stageToScreen_(engine().stageToScreen()),
-      feed_(host, unitId, formatOf(size).name) {
+      feed_(host, unitId, formatOf(size).name, std::move(keptOff)) {
     view_->name = formatOf(size).name;
     view_->visible = false;
     view_->handCursor = true;
@@ -57,10 +57,13 @@ void HouseBanner::onLoaded() {
     dispatchEvent(advertEvent::loaded);
 }
 
-// A hidden banner holds no clip and runs no timer.
+// A hidden banner holds no clip and runs no timer. One that comes up with an advert for the
+// chapter on show fetches another instead.
 void HouseBanner::update() {
     if (!view_->visible) {
         view_->removeAllChildren();
+    } else if (view_->numChildren() == 0 && feed_.isKeptOff()) {
+        feed_.load();
     } else if (view_->numChildren() == 0 && !feed_.advert().clipId.empty()) {
         view_->addChild(makeClip(feed_.advert().clipId));
     }

@@ -12,7 +12,8 @@ class HouseBanner : public BannerPlacement {
 public:
     static constexpr double refreshMs = 30'000;
 
-    HouseBanner(Sprite& layer, const std::string& host, const std::string& unitId, BannerSize size);
+    HouseBanner(Sprite& layer, const std::string& host, const std::string& unitId, BannerSize size,
+                Ref<KeptOff> keptOff);
 
     void load() override { feed_.load(); }
     void show() override;

@@ -3,8 +3,8 @@
 namespace tv {
 
 HouseInterstitial::HouseInterstitial(Ref<OverlayViews> views, const std::string& host,
-                                     const std::string& unitId)
-    : views_(std::move(views)), feed_(host, unitId, "interstitial") {
+                                     const std::string& unitId, Ref<KeptOff> keptOff)
+    : views_(std::move(views)), feed_(host, unitId, "interstitial", std::move(keptOff)) {
     feed_.on(advertEvent::loaded, this, &HouseInterstitial::onLoaded);
     feed_.on(advertEvent::failedToLoad, this, [this] { dispatchEvent(advertEvent::failedToLoad); });
     shelfLife_.on(event::timerComplete, this, [this] { dispatchEvent(advertEvent::expired); });

@@ -11,11 +11,15 @@ class HouseInterstitial : public InterstitialPlacement {
 public:
     static constexpr double shelfLifeMs = 60 * 60'000;
 
-    HouseInterstitial(Ref<OverlayViews> views, const std::string& host, const std::string& unitId);
+    HouseInterstitial(Ref<OverlayViews> views, const std::string& host, const std::string& unitId,
+                      Ref<KeptOff> keptOff);
 
     void load() override { feed_.load(); }
     // Never while one is on show.
-    bool isReady() const override { return shelfLife_.isRunning() && !view_.live(); }
+    // Not with an advert for the chapter on show.
+    bool isReady() const override {
+        return shelfLife_.isRunning() && !view_.live() && !feed_.isKeptOff();
+    }
     void show() override;
 
 private:

@@ -1,10 +1,18 @@
 #include "platform/services/games/AchievementsScreen.hpp"
 
 #include "runtime/text/TextField.hpp"
+#include "runtime/timeline/ClipLibrary.hpp"
 
 #include <algorithm>
 
 namespace tv {
+
+void showTitle(TextField& field, const Achievement& achievement) {
+    field.key = achievement.titleKey;
+    field.setText(achievement.title);
+    clipLibrary().supplyText(field);
+}
+
 namespace {
 
 // For a key, or a notch of the wheel.
@@ -21,7 +29,7 @@ AchievementsScreen::AchievementsScreen(std::span<const Achievement> achievements
     for (const Achievement& achievement : achievements) {
         const Ref<MovieClip> card = makeClip("achievementCard", {{"emblem", achievement.emblem}});
         card->gotoAndStop(achievement.earned ? "earned" : "open");
-        card->text("title_txt").setText(achievement.title);
+        showTitle(card->text("title_txt"), achievement);
         card->name = "card";
         cards_.child<Sprite>("slot" + std::to_string(count++)).addChild(card);
         earned += achievement.earned ? 1 : 0;

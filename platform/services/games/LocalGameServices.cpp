@@ -54,7 +54,7 @@ void LocalGameServices::showNextNotice() {
     ClockedClip& notice = views_->notices().addChild(
         make<ClockedClip>(ClipSource("unlockNotice", {{"emblem", news.emblem}})));
     notice.name = "unlockNotice";
-    notice.text("title_txt").setText(news.title);
+    showTitle(notice.text("title_txt"), news);
     notice.on(event::complete, this, [this] {
         views_->notices().removeAllChildren();
         news_.pop_front();

@@ -64,6 +64,27 @@ TEST_F(AchievementTest, AnOfflineUnlockIsSentAtTheNextSignIn) {
     EXPECT_FALSE(driver->sees("unlockNotice"));
 }
 
+TEST_F(AchievementTest, AFullListOfJunkIsRepairedEntryByEntryAndUnlocksAgain) {
+    const std::vector<AchievementRecord>& records = achievementRecords();
+    const Value junk = Value::list();
+    for (std::size_t number = 0; number < records.size(); ++number) {
+        const Value entries[] = {7, "junk", Value::record({{"android", 3}, {"unlock", true}}),
+                                 Value::record({{"android", records[number].android}})};
+        junk.push(entries[number % 4]);
+    }
+    junk.set(9, Value::record({{"android", records[9].android}, {"unlock", true}}));
+    test::putFile(LocalStore::pathOf(options.dataFolder, "hub", "achievements"),
+                  Value::record({{"_achievementData", junk}}).toJson());
+    Driver& d = launch();
+    EXPECT_THAT(storedUnlocks(), ElementsAre(9));
+    hub().unlockAchievement("ACH_2");
+    hub().unlockAchievement("ACH_40");
+    EXPECT_THAT(d.take("achievement"), ElementsAre("ACH_2", "ACH_40"));
+    EXPECT_THAT(storedUnlocks(), ElementsAre(2, 9, 40));
+    EXPECT_EQ(stored("achievements")["_achievementData"][40]["android"].asString(),
+              records[40].android);
+}
+
 TEST_F(AchievementTest, ARequestForTheScreenWaitsForASignInThatSucceeds) {
     goOnline();
     Driver& d = launchToGrid();
@@ -157,17 +178,34 @@ TEST_F(AchievementTest, TheGameStaysInTheBackgroundUntilItIsUncoveredAndHasTheFo
     EXPECT_THAT(d.take("probe"), ElementsAre("resumed"));
 }
 
-TEST_F(AchievementTest, EveryAchievementHasAMedalAndATitleThatFits) {
+TEST_F(AchievementTest, EveryAchievementHasAMedalAndATitleThatFitsInEveryLanguage) {
     goOnline();
-    Driver& d = launchToGrid();
-    for (const AchievementRecord& record : achievementRecords()) {
-        for (const char* id : {"achievementCard", "unlockNotice"}) {
-            const Ref<MovieClip> clip = makeClip(id, {{"emblem", record.emblem}});
-            clip->text("title_txt").setText(record.name);
-            EXPECT_TRUE(clip->text("title_txt").fits()) << record.name;
+    for (const char* language : {"en", "fr", "it", "es", "de", "pt", "in-ID"}) {
+        options.language = language;
+        Driver& d = launchToGrid();
+        for (const AchievementRecord& record : achievementRecords()) {
+            const std::string title = hub().texts.packageText()[record.titleKey];
+            EXPECT_FALSE(title.empty()) << language << " " << record.name;
+            for (const char* id : {"achievementCard", "unlockNotice"}) {
+                const Ref<MovieClip> clip = makeClip(id, {{"emblem", record.emblem}});
+                clip->text("title_txt").setText(title);
+                EXPECT_TRUE(clip->text("title_txt").fits()) << language << " " << title;
+            }
         }
+        EXPECT_EQ(d.engine().faultCount(), 0);
     }
-    EXPECT_EQ(d.engine().faultCount(), 0);
+}
+
+TEST_F(AchievementTest, TheNoticeAndTheScreenSpeakThePlayersLanguage) {
+    goOnline();
+    options.language = "de";
+    Driver& d = launchToGrid();
+    hub().unlockAchievement("ACH_3");
+    d.wait(1000);
+    EXPECT_EQ(d.textOf("unlockNotice.title_txt"), "Schlaue Füchsin");
+    d.key(Key::Down);
+    EXPECT_THAT(cards("earned"), ElementsAre("Schlaue Füchsin"));
+    EXPECT_EQ(cards("open").front(), "Liebesschelmin");
 }
 
 } // namespace

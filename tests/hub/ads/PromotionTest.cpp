@@ -1,7 +1,10 @@
 #include "contract/Events.hpp"
 #include "hub/ads/ORVAdHelper.hpp"
+#include "platform/services/ads/HouseBanner.hpp"
 #include "tests/hub/HubFixture.hpp"
 #include "tests/support/Files.hpp"
+
+#include <set>
 
 namespace tv::hub {
 namespace {
@@ -99,10 +102,11 @@ TEST_F(PromotionTest, OnlyBoundedImagesAndWebAddressesGetThrough) {
     EXPECT_THAT(d.take("open"), IsEmpty());
 }
 
+// None of them promotes the chapter that is open.
 TEST_F(PromotionTest, TheBundledStickersTakeTurnsAcrossVisits) {
     goOnlineWithBundledBackEnd();
     Driver& d = launchToGrid();
-    for (const std::string stem : {"dozelip", "arrowbee", "dorkbolt", "quickwoo", "dozelip"}) {
+    for (const std::string stem : {"arrowbee", "dorkbolt", "quickwoo", "arrowbee", "dorkbolt"}) {
         d.openChapter(dozelip);
         EXPECT_FALSE(d.sees("gs_StickerLoader"));
         mainStage().dispatchEvent(stageEvent::showYoYo);
@@ -117,6 +121,42 @@ TEST_F(PromotionTest, TheBundledStickersTakeTurnsAcrossVisits) {
         EXPECT_FALSE(d.sees("gs_StickerLoader"));
         d.leaveChapter();
     }
+}
+
+TEST_F(PromotionTest, TheHouseBannerNeverPromotesTheChapterThatIsOpen) {
+    goOnlineWithBundledBackEnd();
+    Driver& d = launchToGrid();
+    d.openChapter(dozelip);
+    mainStage().dispatchEvent(stageEvent::showTopMiniBanner);
+    std::set<std::string> promoted;
+    for (int refresh = 0; refresh < 6; ++refresh) {
+        d.wait(1000);
+        d.forgetEvents();
+        d.tap("banner");
+        const std::vector<std::string> opened = d.take("open");
+        promoted.insert(opened.begin(), opened.end());
+        d.wait(HouseBanner::refreshMs);
+    }
+    EXPECT_THAT(promoted, ElementsAre("http://tuvalyn.localhost/games/arrowbee",
+                                      "http://tuvalyn.localhost/games/dorkbolt",
+                                      "http://tuvalyn.localhost/games/quickwoo"));
+
+    // Once it is closed, it is advertised again.
+    d.leaveChapter();
+    d.until("interstitial", 2000);
+    d.tap("interstitial.close_btn");
+    d.tap(d.turnToTile(0)); // Snoopetta, which has no module.
+    d.until("failure_txt", 2000);
+    mainStage().dispatchEvent(stageEvent::showTopMiniBanner);
+    for (int refresh = 0; refresh < 4 && !promoted.contains("dozelip"); ++refresh) {
+        d.wait(HouseBanner::refreshMs);
+        d.forgetEvents();
+        d.tap("banner");
+        for (const std::string& url : d.take("open")) {
+            promoted.insert(url.substr(url.rfind('/') + 1));
+        }
+    }
+    EXPECT_TRUE(promoted.contains("dozelip"));
 }
 
 TEST_F(PromotionTest, AlsoPlayTilesShowTheEntriesWhileThereAreAnyAndTheAppIsOnline) {

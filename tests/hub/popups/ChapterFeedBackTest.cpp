@@ -53,8 +53,11 @@ TEST_F(FeedbackTest, SendsOnceAndThanksOnlyWhenTheMessageHasArrived) {
     d.wait(600);
     EXPECT_THAT(posts(), ElementsAre(testing::HasSubstr("&gender=M&")));
     EXPECT_FALSE(d.sees("gender"));
-    d.tap("cool_btn");
+    d.forgetEvents();
+    d.doubleTap("cool_btn"); // The rest of the double click lands on no tile.
     EXPECT_FALSE(d.sees("FeedBackMc"));
+    EXPECT_THAT(d.events(), IsEmpty());
+    EXPECT_EQ(hub().screen(), Screen::Grid);
 }
 
 TEST_F(FeedbackTest, NeedsAMessageOfThePlayersOwnAndAGender) {

@@ -190,12 +190,15 @@ TEST_F(DownloadTest, TheBarClimbsAsFarAsTheDownloadAllowsAndCancellingAsksFirst)
     EXPECT_FALSE(d.sees("c_mc") || raw->isDone());
     EXPECT_TRUE(d.platform().isKeptAwake);
     d.key(Key::Back);
-    d.tap("c_btn");
+    // The rest of a double click on its left end lands on no tile.
+    const Rect stop = d.object("c_btn").stageBounds();
+    d.doubleTap(Point{stop.x + 30, stop.y + stop.height / 2});
     EXPECT_TRUE(eventually([&] { return raw->isDone(); }));
     EXPECT_THAT(d.events(),
                 ElementsAre("analytics Popup - DZL|Tap|", "analytics Abort - DZL|Tap|"));
     EXPECT_FALSE(d.sees("downloadPopup") || d.platform().isKeptAwake);
     EXPECT_FALSE(hub().store.at(16)->downloaded());
+    EXPECT_EQ(hub().screen(), Screen::Grid);
 }
 
 TEST_F(DownloadTest, TheBarWaitsAt75AndThenFollowsWhatArrivesIfTheSizeIsKnown) {

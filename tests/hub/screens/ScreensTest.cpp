@@ -1,8 +1,10 @@
+#include "runtime/render/Renderer.hpp"
 #include "runtime/storage/LocalStore.hpp"
 #include "tests/hub/HubFixture.hpp"
 #include "tests/support/Files.hpp"
 
 #include <filesystem>
+#include <set>
 
 namespace tv::hub {
 namespace {
@@ -57,6 +59,45 @@ TEST_F(ScreensTest, LeadsFromTheSplashThroughTheGridToTheExit) {
     EXPECT_TRUE(d.engine().isQuitting());
 }
 
+TEST_F(ScreensTest, AClickThatChangesTheScreenTakesTheRestOfItsDoubleClickWithIt) {
+    const Point snoopetta = launchToGrid().pointOf("name_0");
+    Driver& d = launch();
+    d.until("tap_click");
+    d.doubleTap(snoopetta);
+    d.wait(1000);
+    EXPECT_EQ(hub().screen(), Screen::Grid);
+    EXPECT_EQ(d.count("analytics Start Game|Tap|"), 1);
+
+    // What stays where it was takes both.
+    d.doubleTap("right_btn");
+    EXPECT_THAT(tiles(), ElementsAre(12, 13, 14, 15, 16, 17));
+}
+
+TEST_F(ScreensTest, AWindowWiderThanTheScreenShowsTheHubsBackdropInItsBands) {
+    options.size = {640, 480};
+    Driver& d = launch();
+    d.until("tap_click");
+    Renderer window(d.engine());
+    Image picture(1280, 480);
+    // Where nothing is drawn, the window is of one flat colour. Before the first tap too.
+    const auto bandsAreBackdrop = [&] {
+        window.render(picture.canvas());
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < picture.height; ++y) {
+            for (const int x : {0, 159, 1120, 1279}) {
+                colours.insert(picture.at(x, y));
+            }
+        }
+        return colours.size() > 1;
+    };
+    EXPECT_TRUE(bandsAreBackdrop());
+    d.tap("tap_click");
+    d.wait(1000);
+    EXPECT_TRUE(bandsAreBackdrop());
+    d.openChapter(dozelip);
+    EXPECT_TRUE(bandsAreBackdrop());
+}
+
 TEST_F(ScreensTest, OfflineALockedChapterStaysLockedAndTheAlertHoldsTheKeys) {
     lockTheFirstChapterOfTheCatalogue();
     Driver& d = launchToGrid();
@@ -84,10 +125,11 @@ TEST_F(ScreensTest, RatingOnlineOpensALockedChapterForGood) {
     goOnline();
     Driver& d = launchToGrid();
     d.tap("name_2");
-    d.tap("rate_btn");
+    d.doubleTap("rate_btn"); // The rest of the double click lands on no tile.
     EXPECT_THAT(d.events(),
                 ElementsAre("analytics Rate - HGW|Tap|", "open " + server->origin() + "/rate"));
     EXPECT_FALSE(d.sees("lock_mc") || d.sees("popup_mc"));
+    EXPECT_EQ(hub().screen(), Screen::Grid);
     d.tap("name_2");
     d.until("probe");
 

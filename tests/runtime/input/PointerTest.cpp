@@ -76,5 +76,28 @@ TEST_F(PointerTest, NobodyHearsAPressAfterTheReleaseThatAnAlertHasMadeOfIt) {
     EXPECT_FALSE(held);
 }
 
+TEST_F(PointerTest, TheRestOfADoubleClickReachesOnlyWhatTookItsFirstClick) {
+    DisplayObject& ok = page->child("ok");
+    engine.pointerPress({10, 10});
+    engine.pointerRelease({10, 10});
+    engine.pointerPress({10, 10}, 2);
+    engine.pointerRelease({10, 10});
+    EXPECT_EQ(takeHeard(), "over press release click press release click ");
+
+    // The first click takes the button away, and the floor beneath hears nothing of the rest.
+    ok.on(event::click, &owner, [&ok] { ok.removeFromParent(); });
+    page->child("floor").addEventListener(event::press, note("floor"));
+    engine.pointerPress({10, 10});
+    engine.pointerRelease({10, 10});
+    engine.pointerPress({10, 10}, 2);
+    engine.pointerRelease({10, 10});
+    engine.pointerPress({10, 10}, 3);
+    EXPECT_EQ(takeHeard(), "press release click ");
+    EXPECT_FALSE(engine.pointer().isPressed());
+    engine.pointerRelease({10, 10});
+    engine.pointerPress({10, 10});
+    EXPECT_EQ(takeHeard(), "floor ");
+}
+
 } // namespace
 } // namespace tv

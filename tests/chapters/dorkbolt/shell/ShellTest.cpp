@@ -96,17 +96,24 @@ TEST(Shell, BackOverAHubAlertAsksWhetherToQuit) {
             visit.key(Key::Back);
         }
     };
+    // Both questions keep the hub's order of their buttons.
+    const auto expectNoThenYes = [&] {
+        EXPECT_EQ(visit.textOf("alertButton1"), "No");
+        EXPECT_EQ(visit.textOf("alertButton2"), "Yes");
+    };
     pressBack(3);
     EXPECT_EQ(visit.count(question), 1);
-    visit.answer(2);
+    expectNoThenYes();
+    visit.answer(1);
     EXPECT_FALSE(visit.engine().isQuitting());
 
     // The hub's question is back. On leaving, the key's listener goes with the module.
+    expectNoThenYes();
     visit.answer(2);
     visit.openChapter(Visit::gridPosition);
     pressBack(2);
     EXPECT_EQ(visit.count(question), 2);
-    visit.answer(1);
+    visit.answer(2);
     EXPECT_TRUE(visit.engine().isQuitting());
 }
 
