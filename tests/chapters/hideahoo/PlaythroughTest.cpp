@@ -53,5 +53,11 @@ TEST(Playthrough, FollowingTheBoxWinsAndTappingAtRandomLoses) {
     EXPECT_LT(randomWins, 16);
 }
 
+// The last shuffle is quick, with no rest between swaps: one who looks at the ring only now and
+// then loses track.
+TEST(Playthrough, TheLastLevelIsLostByAPlayerWhoLooksOnlyNowAndThen) {
+    EXPECT_LT(winsOutOfTen(4, {.reactionMs = 700, .glanceMs = 700}), 5);
+}
+
 } // namespace
 } // namespace tv::test
