@@ -59,12 +59,15 @@ Value Hideahoo::stored() const {
 }
 
 Lines Hideahoo::reports() {
-    Lines lines = driver.events();
-    std::erase_if(lines, [](const std::string& line) {
-        return line.starts_with("sound ") || line.starts_with("debug ");
-    });
+    Lines toHub;
+    for (const std::string& line : driver.events()) {
+        if (line.starts_with("analytics ") || line.starts_with("stage ") ||
+            line.starts_with("achievement ")) {
+            toHub.push_back(line);
+        }
+    }
     driver.forgetEvents();
-    return lines;
+    return toHub;
 }
 
 } // namespace tv::test

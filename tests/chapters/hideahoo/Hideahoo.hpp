@@ -28,7 +28,7 @@ public:
     void startLevel(int level);
     // What is on the disk now.
     Value stored() const;
-    // The events since the last call, without sounds and traces.
+    // What the chapter has told the hub since the last call.
     Lines reports();
     std::string folder() const { return folder_; }
 

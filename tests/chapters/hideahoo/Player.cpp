@@ -88,7 +88,9 @@ int Player::playLevel(const Options& options) {
     while (count < 6 && driver_.find(boxName(count) + "_mc") != nullptr) {
         ++count;
     }
-    const int pick = options.style == Style::Random ? randomInt(0, count - 1) : star;
+    const int pick = options.style == Style::Random  ? randomInt(0, count - 1)
+                     : options.style == Style::Wrong ? (star + 1) % count
+                                                     : star;
     driver_.wait(options.reactionMs + options.thinkMs);
     driver_.tap(boxName(pick) + "_mc");
     return pick;

@@ -14,6 +14,8 @@ public:
         Attentive,
         // Taps any box.
         Random,
+        // Follows every swap, and taps another box.
+        Wrong,
         // Taps nothing.
         Idle,
     };

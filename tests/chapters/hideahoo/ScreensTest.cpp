@@ -80,12 +80,18 @@ TEST(Screens, NoPickLosesRightAfterTheClockHasShownTwentyFour) {
 }
 
 TEST(Screens, AWrongBoxShowsWhoWasInItAndLoses) {
-    Hideahoo game(unlockedStore());
-    game.startLevel(1);
-    game.player.playToEnd({.style = Player::Style::Random});
-    const int found = game.driver.clip("girl_mc").currentFrame();
-    EXPECT_EQ(game.driver.sees("g_txt"), found != 3);
-    EXPECT_TRUE(found == 7 || found == 1 || found == 3) << found;
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        Hideahoo game(unlockedStore());
+        game.startLevel(level);
+        game.player.playLevel({.style = Player::Style::Wrong});
+        game.driver.until("char_mc", 1000);
+        const int found = game.driver.object("char_mc").parent()->asClip()->currentFrame();
+        EXPECT_FALSE(found >= 3 && found <= 6) << found;
+        game.driver.until("g_txt", 6000);
+        EXPECT_EQ(game.driver.clip("girl_mc").currentFrame(), found);
+        EXPECT_TRUE(game.driver.saw("analytics HDH - Lose (" + std::to_string(level) + ")|Tap|"));
+    }
 }
 
 TEST(Screens, TheAllRoundAchievementWantsLevelFourStarsAndNoGameOverSinceTheStart) {
