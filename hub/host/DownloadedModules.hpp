@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/store/ChapterRecord.hpp"
+#include "runtime/time/Background.hpp"
 
 namespace tv::hub {
 
@@ -10,13 +11,18 @@ class DownloadedModules {
 public:
     explicit DownloadedModules(std::string publicKey) : publicKey_(std::move(publicKey)) {}
 
-    // Writes the signed file as a whole, or not at all. The record is left to the caller.
-    bool save(const ChapterRecord& record, std::string_view file) const;
+    // Checks the signed file, and writes it as a whole or not at all, off the app's thread; then
+    // tells `done` whether it did. The record is left to the caller.
+    template <class Owner>
+    void save(const ChapterRecord& record, std::string file, Owner* owner,
+              std::function<void(bool)> done) const {
+        inBackground(saving(record, std::move(file)), owner, std::move(done));
+    }
     // The module's bytes, checked just now.
     std::optional<std::string> read(const ChapterRecord& record) const;
 
 private:
-    std::optional<std::string> verified(const ChapterRecord& record, std::string_view file) const;
+    std::function<bool()> saving(const ChapterRecord& record, std::string file) const;
 
     std::string publicKey_;
 };
