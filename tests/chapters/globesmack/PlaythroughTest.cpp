@@ -23,6 +23,7 @@ TEST(Playthrough, LeadsFromAFreshStoreThroughFiveCitiesToTheChaptersEnd) {
     EXPECT_EQ(visit.stored("levelUnlocked"), "[1,1,1,1,1]");
     EXPECT_EQ(visit.stored("levelCompleted"), "[1,1,1,1,0]");
     visit.leaveChapter();
+    EXPECT_TRUE(visit.sees("heart_mc"));
 }
 
 class EachLevel : public testing::TestWithParam<int> {};
