@@ -1,7 +1,7 @@
 #include "chapters/envybird/Game.hpp"
 
+#include "chapters/envybird/Progress.hpp"
 #include "kit/Kit.hpp"
-#include "kit/progress/CheckedStore.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -64,14 +64,6 @@ Game::Game(const ClipSource& source) : MovieClip(source) {
 
 void Game::onOpen() {
     stop();
-    sharedData_ = &LocalStore::open("envybird");
-    const bool firstRun = !kit::wasViewed(*sharedData_);
-    levelCompleted_ = kit::readUnlocks(*sharedData_, "levelCompleted", Value::list({0, 0, 0}));
-    levelUnlocked_ = kit::readUnlocks(*sharedData_, "levelUnlocked", Value::list({1, 0, 0}));
-    if (firstRun) {
-        sharedData_->set("stars", Value::list({0, 0, 0}));
-    }
-    kit::markViewed(*sharedData_);
     kit::sounds().removeAllSounds();
     gotoAndStop("init");
 }
@@ -88,7 +80,7 @@ void Game::onLevelSelect() {
     Hub::showTopBanner();
     for (int i = 1; i <= levelCount; ++i) {
         MovieClip& button = clip("btn_" + std::to_string(i));
-        const bool open = levelUnlocked_[i - 1].asNumber() != 0 || levelUnlocked_[i - 1].asBool();
+        const bool open = Progress::get().isOpen(i);
         button.gotoAndStop(open ? 1 : 2);
         button.handCursor = open;
         if (open) {
@@ -622,13 +614,9 @@ void Game::onWin() {
     kit::sounds().playSound("EVB_introSound");
     Hub::logEvent("End Screen");
     const int won = level_ - 1;
-    levelCompleted_.set(won - 1, 1);
-    Hub::logEvent("EVB - Win (" + std::to_string(won) + ")");
-    if (won < levelCount) {
-        levelUnlocked_.set(won, 1);
-    }
     // Every win is kept, the last level's too.
-    sharedData_->flush();
+    Progress::get().win(won);
+    Hub::logEvent("EVB - Win (" + std::to_string(won) + ")");
     MovieClip& texts = clip("text_mc");
     texts.gotoAndStop(won);
     if (won < levelCount) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/Runtime.hpp"
-#include "runtime/storage/LocalStore.hpp"
 
 #include <array>
 #include <optional>
@@ -78,10 +77,6 @@ private:
     MovieClip& bonusObject(int n) const;
     bool walkersIdle() const;
     bool onLevelFrame() const;
-
-    LocalStore* sharedData_ = nullptr;
-    Value levelUnlocked_;
-    Value levelCompleted_;
 
     int level_ = 1;
     int life_ = 1;

@@ -1,5 +1,6 @@
 // The root: the default texts, the title and the game clip, one way only.
 #include "chapters/envybird/Game.hpp"
+#include "chapters/envybird/Progress.hpp"
 #include "kit/Kit.hpp"
 #include "kit/bridge/PlainRoot.hpp"
 #include "runtime/modules/Module.hpp"
@@ -9,6 +10,7 @@ namespace tv::envybird {
 class EVB_Main : public kit::PlainRoot {
 public:
     EVB_Main() {
+        Progress::open();
         addFrameScript("lblgameintro", this, [this] {
             stop();
             kit::sounds().playSound("EVB_introSound");
