@@ -32,6 +32,8 @@ TEST(Playthrough, LeadsFromTheGridThroughThreeDatesToTheChaptersEnd) {
     visit.tap("play_btn");
     EXPECT_TRUE(visit.saw("analytics EVB - Replay (3)|Tap|"));
     visit.leaveChapter();
+    const std::string tile = visit.turnToTile(Visit::gridPosition);
+    EXPECT_TRUE(visit.sees(tile + ".heart_mc")) << "the grid shows the chapter done";
 }
 
 class EachLevel : public testing::TestWithParam<int> {};
