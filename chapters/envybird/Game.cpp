@@ -476,7 +476,10 @@ void Game::endPassion() {
         object.handCursor = false;
         if (level_ < 3 || object.currentFrame() == 2) {
             object.gotoAndStop(1);
-            clip("bonus" + std::to_string(n) + "_1").gotoAndStop(1);
+            MovieClip& actor = clip("bonus" + std::to_string(n) + "_1");
+            actor.gotoAndStop(1);
+            // The crab shows itself again on its first frame; the dog's bone stays eaten.
+            actor.visible = actor.visible || level_ == 2;
         }
     }
     if (passionTimeout_) {
