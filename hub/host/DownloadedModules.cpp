@@ -37,13 +37,25 @@ std::function<bool()> DownloadedModules::saving(const ChapterRecord& record,
     };
 }
 
-std::optional<std::string> DownloadedModules::read(const ChapterRecord& record) const {
-    std::optional<std::string> module = signature::verifiedModule(
-        privateFiles::read(record.path()).value_or(""), record.path(), moduleVersion, publicKey_);
+std::function<std::optional<std::string>()>
+DownloadedModules::reading(const ChapterRecord& record) const {
+    const std::string name = record.path();
+    // The data folder and its links are looked at here, on the app's thread.
+    const std::optional<std::string> path =
+        privateFiles::isWritable(name) ? std::optional(privateFiles::pathOf(name)) : std::nullopt;
+    return [name, path, key = publicKey_]() -> std::optional<std::string> {
+        if (!path) {
+            return std::nullopt;
+        }
+        return signature::verifiedModule(readFile(*path).value_or(""), name, moduleVersion, key);
+    };
+}
+
+void DownloadedModules::warnIfMissing(const std::string& name,
+                                      const std::optional<std::string>& module) {
     if (!module) {
-        warnOfSignature(record.path());
+        warnOfSignature(name);
     }
-    return module;
 }
 
 } // namespace tv::hub

@@ -18,11 +18,23 @@ public:
               std::function<void(bool)> done) const {
         inBackground(saving(record, std::move(file)), owner, std::move(done));
     }
-    // The module's bytes, checked just now.
-    std::optional<std::string> read(const ChapterRecord& record) const;
+    // Reads the module and checks its signature off the app's thread, then gives `done` its bytes,
+    // or nothing if it is missing or not validly signed.
+    template <class Owner>
+    void read(const ChapterRecord& record, Owner* owner,
+              std::function<void(std::optional<std::string>)> done) const {
+        inBackground(
+            reading(record), owner,
+            [name = record.path(), done = std::move(done)](std::optional<std::string> module) {
+                warnIfMissing(name, module);
+                done(std::move(module));
+            });
+    }
 
 private:
     std::function<bool()> saving(const ChapterRecord& record, std::string file) const;
+    std::function<std::optional<std::string>()> reading(const ChapterRecord& record) const;
+    static void warnIfMissing(const std::string& name, const std::optional<std::string>& module);
 
     std::string publicKey_;
 };
