@@ -81,5 +81,21 @@ TEST(LevelLoop, ALevelOneWinWithACatchSendsNoFirstAchievement) {
     EXPECT_EQ(visit.stored("levelUnlocked"), "[1,1,0]") << "the next date is open and flushed";
 }
 
+// A finger that goes down in one date and comes up on its end screen fills no later meter.
+TEST(LevelLoop, AHoldEndsWithAnyRelease) {
+    Visit visit(3);
+    visit.startLevel(2);
+    visit.press(Point{520, 470});
+    visit.wait(2000);
+    EXPECT_GT(visit.clip("kissBar_mc").currentFrame(), 1);
+    visit.clip("game_mc").clip("gameOver_mc").gotoAndPlay("play");
+    visit.until("loose_mc", 5000);
+    visit.release();
+    visit.tap("play_btn");
+    keepWalkersAway(visit);
+    visit.wait(3000);
+    EXPECT_EQ(visit.clip("kissBar_mc").currentFrame(), 1);
+}
+
 } // namespace
 } // namespace tv::envybird
