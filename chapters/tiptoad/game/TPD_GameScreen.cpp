@@ -51,6 +51,7 @@ void TPD_GameScreen::initialize() {
 
     lives_ = C::LIVES.at(level_);
     hud_ = makeClip("HudMC");
+    hud_->name = "hud";
     addChild(*hud_);
 
     clock_ = make<Timer>(1000, C::GAME_TIMES.at(level_));

@@ -61,7 +61,15 @@ TEST_P(EachLevel, IsLostByAPlayerWhoWalksOnRegardlessOrDoesNothing) {
         visit.startLevel(GetParam());
         visit.forgetEvents();
         visit.player.style = style;
+        const double start = now();
         EXPECT_FALSE(visit.player.playLevel(GetParam()));
+        // Three catches end the run long before the clock does.
+        const double clockMs = 60000;
+        if (style == Player::Style::Reckless) {
+            EXPECT_LT(now() - start, clockMs - 10000);
+        } else {
+            EXPECT_GE(now() - start, clockMs - 1000);
+        }
         EXPECT_TRUE(visit.sees("btn_tryAgain"));
         EXPECT_TRUE(visit.saw("analytics TPD - Lose " + std::to_string(GetParam() + 1) + "|Tap|"));
     }
