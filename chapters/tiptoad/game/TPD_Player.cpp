@@ -6,7 +6,7 @@ namespace tv::tiptoad {
 namespace {
 
 constexpr double glowSeconds = 1;
-const Glow caughtGlow{Color::rgb(0xff2030), 14};
+const Glow caughtGlow{Color::rgb(0xff2030), 24};
 
 // A walk cycle is made of clips within clips: they stop and go together.
 void setPlaying(DisplayObject& object, bool playing) {

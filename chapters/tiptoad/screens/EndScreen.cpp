@@ -9,11 +9,18 @@ namespace tv::tiptoad {
 
 using kit::Hub;
 
+namespace {
+// Each end shows the room that was played, and one of those who watch it.
+constexpr std::string_view rooms[] = {"library", "gallery", "ballroom"};
+constexpr std::string_view lookers[] = {"tpd.librarian", "tpd.guard", "tpd.waiter"};
+} // namespace
+
 void EndScreen::showEnding(std::string_view clipId, int firstLine,
                            std::string_view playAgainButton) {
-    setUI(clipId);
+    const auto level = TPD_GameVariables::currentLevel;
+    setUI(clipId, {{"room", std::string(rooms[level])}, {"who", std::string(lookers[level])}});
     const ChapterText& texts = Hub::chapterTxt();
-    const int line = firstLine + 2 * static_cast<int>(TPD_GameVariables::currentLevel);
+    const int line = firstLine + 2 * static_cast<int>(level);
     UI().text("txt_0").setText(texts.cell(line));
     UI().text("txt_1").setText(texts.cell(line + 1));
 
