@@ -52,7 +52,8 @@ std::unique_ptr<backend::BackEnd> startBackEnd(hub::HubSetup& setup) {
     try {
         auto backEnd = std::make_unique<backend::BackEnd>(backend::BackEndOptions{
             setup.filesFolder + "/site", context().dataFolder() + "/backend"});
-        network().alias = {std::string(backend::BackEnd::origin), backEnd->address()};
+        network().alias = {std::string(backend::BackEnd::origin), backEnd->address(),
+                           backEnd->key()};
         setup.settings.useBundledBackEnd(network().alias.origin);
         return backEnd;
     } catch (const std::runtime_error& error) {
@@ -80,7 +81,7 @@ void invoke(const std::vector<std::string>& words) {
 
 } // namespace
 
-Game::Game(Engine& engine, GameOptions options) {
+Game::Game(Engine& engine, const GameOptions& options) {
     hub::HubSetup setup;
     setup.filesFolder = orBesideProgram(options.filesFolder, "share/tuvalyn");
     setup.modulesFolder = orBesideProgram(options.modulesFolder, "lib/tuvalyn/chapters");

@@ -36,7 +36,7 @@ struct GameOptions {
 class Game {
 public:
     // Throws std::runtime_error for a bad settings file, naming the key at fault.
-    Game(Engine& engine, GameOptions options);
+    Game(Engine& engine, const GameOptions& options);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

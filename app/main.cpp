@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
 
     // A peer that hangs up is a failed request, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
+    // The bundled server takes a bounded share of the descriptors; the more there are, the larger
+    // the game's reserve.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     try {
         options.online = !offline;
         if (!size.empty()) {

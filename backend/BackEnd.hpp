@@ -32,11 +32,14 @@ public:
     ~BackEnd();
 
     int port() const { return port_; }
+    // What every request must carry; see GuardedServer::admitOnly.
+    const std::string& key() const { return key_; }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
     std::unique_ptr<GuardedServer> server_;
     int port_ = 0;
+    std::string key_;
     std::atomic<bool> ended_ = false;
     std::thread listener_;
 };

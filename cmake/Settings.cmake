@@ -29,6 +29,17 @@ if(TUVALYN_SANITIZE)
     link_libraries(tuvalyn_sanitizer_options)
 endif()
 
+# For the tests of what runs on more than one thread: the bundled server and its clients.
+option(TUVALYN_SANITIZE_THREAD "Build with the thread sanitizer" OFF)
+if(TUVALYN_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+    add_library(tuvalyn_thread_sanitizer_options INTERFACE)
+    target_sources(tuvalyn_thread_sanitizer_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerOptions.cpp>)
+    link_libraries(tuvalyn_thread_sanitizer_options)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
@@ -55,3 +66,9 @@ function(tuvalyn_add_library target type)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     tuvalyn_expose(${target} ${folder})
 endfunction()
+
+# clang-tidy reads build/tidy/compile_commands.json, which the build keeps free of GCC's own flags.
+add_custom_target(tidy-database ALL
+    COMMAND ${CMAKE_COMMAND} -DFROM=${PROJECT_BINARY_DIR}/compile_commands.json
+        -DTO=${PROJECT_BINARY_DIR}/tidy/compile_commands.json -P ${CMAKE_CURRENT_LIST_DIR}/TidyDatabase.cmake
+    COMMENT "Writing the compile database for clang-tidy" VERBATIM)

@@ -100,8 +100,8 @@ void PackageConstants::read(std::string_view text, const std::string& source) {
             continue;
         }
         const auto fail = [&](const std::string& why) {
-            throw std::runtime_error(source + ":" + std::to_string(number) + ": \"" + key + "\" " +
-                                     why);
+            throw std::runtime_error(source + ":" + std::to_string(number) + ": \"" +
+                                     std::string(key).append("\" ").append(why));
         };
         if (equals == std::string::npos) {
             fail("is not of the form key = value");

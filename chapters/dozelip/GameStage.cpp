@@ -15,7 +15,7 @@ GameStage::GameStage(const ClipSource& source)
 }
 
 template <class NextScreen, class... Args>
-void GameStage::show(Frame frame, const Args&... args) {
+void GameStage::show(const Frame& frame, const Args&... args) {
     screen_ = nullptr;
     gotoAndStop(frame);
     screen_ = make<NextScreen>(*this, args...);

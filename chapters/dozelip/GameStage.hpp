@@ -34,7 +34,7 @@ public:
 
 private:
     template <class NextScreen, class... Args>
-    void show(Frame frame, const Args&... args);
+    void show(const Frame& frame, const Args&... args);
 
     int slot_ = 1;
     Ref<Screen> screen_;

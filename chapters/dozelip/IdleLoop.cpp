@@ -9,7 +9,7 @@ IdleLoop::IdleLoop(const ClipSource& source) : MovieClip(source) {
     repeatAtRandom("second", "rest");
 }
 
-void IdleLoop::repeatAtRandom(Frame section, Frame nextSection) {
+void IdleLoop::repeatAtRandom(const Frame& section, const Frame& nextSection) {
     addFrameScript(frameNumber(nextSection) - 1, this, [this, start = frameNumber(section)] {
         if (randomInt(1, 2) == 1) {
             gotoAndPlay(start);

@@ -11,7 +11,7 @@ public:
     explicit IdleLoop(const ClipSource& source);
 
 private:
-    void repeatAtRandom(Frame section, Frame nextSection);
+    void repeatAtRandom(const Frame& section, const Frame& nextSection);
 };
 
 } // namespace tv::dozelip

@@ -22,7 +22,7 @@ struct PromotionEntry {
 class RemoteConfiguration {
 public:
     // Each slot holds an image, so a reply must not decide how many there are.
-    static constexpr int maxStickers = 50;
+    static constexpr int maxStickers = 20;
 
     // What is missing from a reply, or has the wrong type, changes nothing.
     void read(std::string_view reply);

@@ -25,13 +25,21 @@ void ChapterHost::loadGame(int position) {
 }
 
 void ChapterHost::open(const ChapterRecord& record) {
-    std::optional<std::string> downloaded;
-    if (record.downloadable()) {
-        downloaded = hub_.downloads.moduleOf(record);
-        if (!downloaded) {
-            return;
-        }
+    const int opening = ++openings_;
+    if (!record.downloadable()) {
+        open(record, std::nullopt);
+        return;
     }
+    // A large module takes a while to check. A later tap, or a chapter opened meanwhile, wins.
+    hub_.downloads.moduleOf(record, [this, record, opening](std::string module) {
+        if (opening == openings_) {
+            open(record, std::move(module));
+        }
+    });
+}
+
+void ChapterHost::open(const ChapterRecord& record, std::optional<std::string> downloaded) {
+    ++openings_;
     ORVAdHelper::getInstance().hideBanner();
     hub_.show(Screen::Game);
     placeButtons(record);

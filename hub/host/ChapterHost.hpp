@@ -30,6 +30,7 @@ public:
 
 private:
     void open(const ChapterRecord& record);
+    void open(const ChapterRecord& record, std::optional<std::string> downloaded);
     void placeButtons(const ChapterRecord& record);
     void addChapter();
     void showFailure();
@@ -43,6 +44,8 @@ private:
     PackageClass& hub_;
     int levelNum_ = -1;
     Ref<Loader> loader_;
+    // Counts the openings, so that a check that ends late opens nothing.
+    int openings_ = 0;
     Ref<MovieClip> homePopup_ = makeClip("home_screen");
     // From the pause until the leave question is answered.
     bool closing_ = false;

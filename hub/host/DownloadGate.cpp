@@ -38,13 +38,16 @@ void DownloadGate::download(const ChapterRecord& record, int position) {
     HubAlerts::showMessage(hub_.texts.textOr("BI", "Please connect to download this chapter."));
 }
 
-std::optional<std::string> DownloadGate::moduleOf(const ChapterRecord& record) {
-    std::optional<std::string> module = modules().read(record);
-    if (!module) {
-        discard(record);
-        onDwnErr();
-    }
-    return module;
+void DownloadGate::moduleOf(const ChapterRecord& record, std::function<void(std::string)> open) {
+    modules().read(record, this,
+                   [this, record, open = std::move(open)](std::optional<std::string> module) {
+                       if (module) {
+                           open(std::move(*module));
+                       } else {
+                           discard(record);
+                           onDwnErr();
+                       }
+                   });
 }
 
 void DownloadGate::discard(const ChapterRecord& record) {

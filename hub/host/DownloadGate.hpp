@@ -15,9 +15,9 @@ public:
     void makePopup();
     // Opens the chapter when it has been saved. Offline, it says why it cannot.
     void download(const ChapterRecord& record, int position);
-    // The checked module of a downloaded chapter. Without one, the player is told, and the
-    // download is discarded.
-    std::optional<std::string> moduleOf(const ChapterRecord& record);
+    // Gives `open` the checked module of a downloaded chapter, in a later event. Without one, the
+    // player is told, and the download is discarded.
+    void moduleOf(const ChapterRecord& record, std::function<void(std::string)> open);
     // Deletes its file, so that the next tap downloads the chapter again.
     void discard(const ChapterRecord& record);
 

@@ -103,14 +103,21 @@ void DownloadNowPopup::showPercent(int whole, int hundredths) {
                         std::to_string(hundredths) + "%");
 }
 
+// The popup stays, at its last percent, while the file is checked and written.
 void DownloadNowPopup::onComplete() {
-    if (!modules_.save(*cObject, download_->body())) {
-        onError();
-        return;
-    }
-    log("Complete");
-    cObject->setDownloaded(true);
-    onDownloadSucc(level);
+    const Ref<HttpRequest> download = std::exchange(download_, nullptr);
+    modules_.save(*cObject, download->takeBody(), this, [this, attempt = attempt_](bool saved) {
+        if (attempt != attempt_) {
+            return; // It was cancelled meanwhile.
+        }
+        if (!saved) {
+            onError();
+            return;
+        }
+        log("Complete");
+        cObject->setDownloaded(true);
+        onDownloadSucc(level);
+    });
 }
 
 void DownloadNowPopup::onCancel() {
@@ -119,6 +126,7 @@ void DownloadNowPopup::onCancel() {
 }
 
 void DownloadNowPopup::onRemoved() {
+    ++attempt_;
     if (const Ref<HttpRequest> download = std::exchange(download_, nullptr)) {
         download->cancel();
     }

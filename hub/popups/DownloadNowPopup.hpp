@@ -45,6 +45,8 @@ private:
     std::size_t bytesLoaded = 0;
     std::size_t bytesTotal = 0;
     Ref<HttpRequest> download_;
+    // Of the popup's showings, so that a save that ends after a cancel is ignored.
+    int attempt_ = 0;
     Timer progressTimer_{30};
 };
 

@@ -30,9 +30,28 @@ Value freshRecord(const Value& row) {
     return record;
 }
 
-bool isValid(const std::string& key, const Value& value, const Value& model) {
+// The module names of the built-in chapters.
+std::vector<Value> builtInPaths(const Catalogue& catalogue) {
+    std::vector<Value> paths;
+    for (const Value& row : catalogue) {
+        if (row["downloadable"] == Value(0)) {
+            paths.push_back(row["path"]);
+        }
+    }
+    return paths;
+}
+
+bool isValid(const std::string& key, const Value& record, const Value& model,
+             const Catalogue& catalogue) {
+    const Value value = record[key];
     if (key == "path") {
-        return isPlainFileName(value.asString());
+        // A built-in chapter is a module of ours.
+        const bool isBuiltIn = record["downloadable"] == Value(0);
+        return isPlainFileName(value.asString()) &&
+               (!isBuiltIn || std::ranges::count(builtInPaths(catalogue), value) > 0);
+    }
+    if (key == "downloadable" || key == "ratetounlock" || key == "newtag") {
+        return value == Value(0) || value == Value(1);
     }
     if (key == "id") {
         return value.asInt(-1) >= 0;
@@ -45,15 +64,17 @@ bool isValid(const std::string& key, const Value& value, const Value& model) {
 }
 
 // A chapter that only an earlier catalogue knew has no row to be mended from.
-bool isWhole(const Value& record, const Value& model) {
+bool isWhole(const Value& record, const Catalogue& catalogue) {
+    const Value& model = catalogue.front();
     return std::ranges::all_of(model.keys(), [&](const std::string& key) {
-        return isValid(key, record[key], model[key]);
+        return isValid(key, record, model[key], catalogue);
     });
 }
 
-void mend(const Value& record, const Value& row) {
+// In the order of the keys, so that the path is judged by a sound "downloadable".
+void mend(const Value& record, const Value& row, const Catalogue& catalogue) {
     for (const std::string& key : row.keys()) {
-        if (!isValid(key, record[key], row[key])) {
+        if (!isValid(key, record, row[key], catalogue)) {
             record.set(key, row[key]);
         }
     }
@@ -114,10 +135,10 @@ Value repair(const Value& stored, const Catalogue& catalogue) {
     for (const Value& record : stored.items()) {
         const Value* row = rowFor(record, catalogue);
         if (row != nullptr && findBy("id", (*row)["id"], usedRows) == nullptr) {
-            mend(record, *row);
+            mend(record, *row, catalogue);
             records.push_back(record);
             usedRows.push_back(*row);
-        } else if (row == nullptr && isWhole(record, catalogue.front())) {
+        } else if (row == nullptr && isWhole(record, catalogue)) {
             records.push_back(record);
         }
     }

@@ -19,16 +19,16 @@ void ChapterStore::setUp(const Catalogue& catalogue) {
     keepFlag("didRate");
 
     Value records = store_.get("chapterData");
-    if (!isMarked("v2_1")) {
-        if (isMarked("v2_0")) {
-            records = chapterData::upgrade(records, catalogue);
-        } else {
-            records = chapterData::build(catalogue);
-            store_.set("didRate", false);
-            store_.set("v2_0", true);
-        }
-        store_.set("v2_1", true);
+    // Only a store that 2.0 wrote, and nothing else, is upgraded, for that moves files to the
+    // trash. A marker that is there but damaged is mended below like any other key.
+    if (!store_.has("v2_1") && !store_.has("v2_0")) {
+        records = chapterData::build(catalogue);
+        store_.set("didRate", false);
+    } else if (!store_.has("v2_1") && store_.get("v2_0") == Value(true)) {
+        records = chapterData::upgrade(records, catalogue);
     }
+    store_.set("v2_0", true);
+    store_.set("v2_1", true);
     store_.set("chapterData", chapterData::repair(records, catalogue));
     if (store_.data() != found) {
         flush();

@@ -21,6 +21,7 @@ Value mended(const Value& stored, const Value& fallback, Limits limits) {
     }
     if (stored.isList()) {
         std::vector<Value> items;
+        items.reserve(fallback.size());
         for (int i = 0; i < fallback.size(); ++i) {
             items.push_back(mended(stored[i], fallback[i], limits));
         }
@@ -40,7 +41,7 @@ Value readChecked(LocalStore& store, std::string_view key, const Value& fallback
 }
 
 Value readUnlocks(LocalStore& store, std::string_view key, const Value& fallback) {
-    const Value flags = readChecked(store, key, fallback, {0, 1});
+    Value flags = readChecked(store, key, fallback, {0, 1});
     for (int i = 0; i < fallback.size(); ++i) {
         if (fallback[i] == Value(true) || fallback[i] == Value(1)) {
             flags.set(i, fallback[i]);

@@ -37,7 +37,7 @@ std::vector<StoredField> storedFields(GameObj& record) {
 } // namespace
 
 Value firstUnlocked(int levels) {
-    const Value flags = Value::repeated(levels, false);
+    Value flags = Value::repeated(levels, false);
     flags.set(0, true);
     return flags;
 }

@@ -26,12 +26,12 @@ std::string linkOf(std::string_view button, const GameObj& record) {
 void ORVGameOver::init(const std::string& type, bool skip, int /*level*/) {
     if (type == "gamecomplete" || type == "gameComplete" || type == "GameComplete") {
         gotoAndStop(winFrame);
-        wire({"btn_playAgain", "win_thumb1", "win_thumb2", "win_thumb3", "orv_logo"});
+        wireThoseThatStand({"btn_playAgain", "win_thumb1", "win_thumb2", "win_thumb3", "orv_logo"});
     } else {
         gotoAndStop(loseFrame);
         clip("mc_playAgainAll").gotoAndStop(skip ? 1 : 2);
-        wire({"mc_playAgainAll.btn_tryAgain", "mc_playAgainAll.btn_nextLevel", "lose_thumb1",
-              "lose_thumb2", "lose_thumb3", "orv_logo"});
+        wireThoseThatStand({"mc_playAgainAll.btn_tryAgain", "mc_playAgainAll.btn_nextLevel",
+                            "lose_thumb1", "lose_thumb2", "lose_thumb3", "orv_logo"});
     }
 }
 

@@ -16,7 +16,7 @@ void ORVLevelWin::init(double score, int level) {
     if (const char* look = score >= previous ? "high" : "custom"; hasLabel(look)) {
         gotoAndStop(look);
     }
-    wire({"btn_playAgain", "btn_nextLevel", "btn_continue", "btn_levelSelect"});
+    wireThoseThatStand({"btn_playAgain", "btn_nextLevel", "btn_continue", "btn_levelSelect"});
 }
 
 void ORVLevelWin::levelBtnListener(std::string_view button) {

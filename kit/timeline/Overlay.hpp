@@ -14,8 +14,11 @@ public:
 protected:
     static ChapterDocument& document();
 
-    // Makes these children call levelBtnListener(). Those that the frame lacks are passed over.
+    // Makes these children call levelBtnListener(). Those that this frame lacks are passed over,
+    // but a name that no frame of the clip has is a fault with the clip's file and line.
     void wire(std::initializer_list<std::string_view> paths);
+    // The same for the kit's own screens, which serve many layouts: a layout may lack any of them.
+    void wireThoseThatStand(std::initializer_list<std::string_view> paths);
     // Gets the button's own name, whatever part of it was pressed.
     virtual void levelBtnListener(std::string_view /*button*/) {}
 

@@ -2,6 +2,7 @@
 
 #include "runtime/time/Timer.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -32,8 +33,18 @@ void detail::setScopeBeingLoaded(Scope* scope) {
     loading = scope;
 }
 
+// What it quotes may be anything, and a terminal takes some bytes for commands.
 void logWarning(std::string_view message) {
-    std::fprintf(stderr, "tuvalyn: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::string shown;
+    for (const unsigned char c : message) {
+        if (c < 0x20 || c == 0x7f) {
+            constexpr std::string_view digits = "0123456789abcdef";
+            shown += {'\\', 'x', digits[c >> 4], digits[c & 15]};
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    std::fprintf(stderr, "tuvalyn: %s\n", shown.c_str());
 }
 
 Context::Context(Platform& platform, ContextOptions options)
@@ -42,6 +53,8 @@ Context::Context(Platform& platform, ContextOptions options)
         throw std::logic_error("only one app can run in a process at a time");
     }
     current = this;
+    // Past a file-size limit a write fails, as on a full disk, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Context::~Context() {

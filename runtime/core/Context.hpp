@@ -87,7 +87,7 @@ private:
 
 Context& context();
 
-// One line on stderr, for trouble that comes from outside.
+// One line on stderr, for trouble that comes from outside. Control characters in it are escaped.
 void logWarning(std::string_view message);
 
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -35,11 +36,15 @@ bool fromHex(Key& key, std::string_view hex) {
     return result == 0 && size == key.size();
 }
 
-// The length keeps the end of a name from passing for the start of a module.
-std::string messageOf(std::string_view module, std::string_view fileName) {
-    return ("Tuvalyn module " + std::to_string(fileName.size()) + " ")
-        .append(fileName)
-        .append(module);
+// The length keeps the end of a name from passing for the start of a module. The module is taken
+// in parts, so that a large one is never copied.
+void takeMessage(crypto_sign_state& state, std::string_view module, std::string_view fileName,
+                 int version) {
+    const std::string head = "Tuvalyn module for version " + std::to_string(version) + ", " +
+                             std::to_string(fileName.size()) + " " + std::string(fileName);
+    crypto_sign_init(&state);
+    crypto_sign_update(&state, bytesOf(head), head.size());
+    crypto_sign_update(&state, bytesOf(module), module.size());
 }
 
 } // namespace
@@ -52,32 +57,42 @@ KeyPair makeKeyPair() {
     return {toHex(publicKey), toHex(privateKey)};
 }
 
-std::string sign(std::string_view module, std::string_view fileName, std::string_view privateKey) {
+std::string sign(std::string_view module, std::string_view fileName, int version,
+                 std::string_view privateKey) {
     startSodium();
     PrivateKey key;
     if (!fromHex(key, privateKey)) {
         throw std::runtime_error("that is not a private key");
     }
-    const std::string message = messageOf(module, fileName);
+    crypto_sign_state state;
+    takeMessage(state, module, fileName, version);
     std::array<unsigned char, crypto_sign_BYTES> signature;
-    crypto_sign_detached(signature.data(), nullptr, bytesOf(message), message.size(), key.data());
+    crypto_sign_final_create(&state, signature.data(), nullptr, key.data());
     return std::string(module).append(signature.begin(), signature.end());
 }
 
-std::optional<std::string> verifiedModule(std::string_view file, std::string_view fileName,
-                                          std::string_view publicKey) {
+bool isSigned(std::string_view file, std::string_view fileName, int version,
+              std::string_view publicKey) {
     startSodium();
     PublicKey key;
     if (file.size() < crypto_sign_BYTES || !fromHex(key, publicKey)) {
-        return std::nullopt;
+        return false;
     }
     const std::string_view module = file.substr(0, file.size() - crypto_sign_BYTES);
-    const std::string message = messageOf(module, fileName);
-    if (crypto_sign_verify_detached(bytesOf(file.substr(module.size())), bytesOf(message),
-                                    message.size(), key.data()) != 0) {
+    std::array<unsigned char, crypto_sign_BYTES> signature;
+    std::ranges::copy(file.substr(module.size()), signature.begin());
+    crypto_sign_state state;
+    takeMessage(state, module, fileName, version);
+    return crypto_sign_final_verify(&state, signature.data(), key.data()) == 0;
+}
+
+std::optional<std::string> verifiedModule(std::string file, std::string_view fileName, int version,
+                                          std::string_view publicKey) {
+    if (!isSigned(file, fileName, version, publicKey)) {
         return std::nullopt;
     }
-    return std::string(module);
+    file.resize(file.size() - crypto_sign_BYTES);
+    return file;
 }
 
 } // namespace tv::signature

@@ -6,8 +6,8 @@
 namespace tv {
 
 Ref<HttpRequest> HttpRequest::get(const std::string& url, const HttpLimits& limits, Scope& scope) {
-    return make<HttpRequest>(
-        scope, std::make_unique<Transfer>(network().resolve(url), std::nullopt, limits));
+    return make<HttpRequest>(scope, std::make_unique<Transfer>(network().resolve(url), std::nullopt,
+                                                               limits, network().headersFor(url)));
 }
 
 Ref<HttpRequest> HttpRequest::postForm(const std::string& url, const FormFields& fields,
@@ -18,8 +18,8 @@ Ref<HttpRequest> HttpRequest::postForm(const std::string& url, const FormFields&
 Ref<HttpRequest> HttpRequest::post(const std::string& url, std::string_view contentType,
                                    std::string_view body, const HttpLimits& limits, Scope& scope) {
     const Transfer::Upload upload{std::string(contentType), body};
-    return make<HttpRequest>(scope,
-                             std::make_unique<Transfer>(network().resolve(url), upload, limits));
+    return make<HttpRequest>(scope, std::make_unique<Transfer>(network().resolve(url), upload,
+                                                               limits, network().headersFor(url)));
 }
 
 HttpRequest::HttpRequest(Scope& scope, std::unique_ptr<Transfer> transfer)
@@ -52,7 +52,9 @@ void HttpRequest::report() {
         body_ = std::move(transfer_->body());
     }
     Event outcome(failed ? event::failure : event::complete);
-    outcome.text = failed ? transfer_->failure() : body_;
+    if (failed || body_.size() <= textBytes) {
+        outcome.text = failed ? transfer_->failure() : body_;
+    }
     transfer_.reset();
     dispatchEvent(outcome);
 }

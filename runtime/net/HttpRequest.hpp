@@ -46,8 +46,11 @@ public:
     std::size_t bytesTotal() const { return bytesTotal_; }
     // 0 without a reply.
     int status() const { return status_; }
-    // Empty unless complete. event::complete carries it too, as its `text`.
+    // Empty unless complete. event::complete carries it too, as its `text`, unless it is larger
+    // than textBytes: a download is not copied.
     const std::string& body() const { return body_; }
+    std::string takeBody() { return std::move(body_); }
+    static constexpr std::size_t textBytes = HttpLimits{}.maxBytes;
 
 private:
     friend class Network;

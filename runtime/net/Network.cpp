@@ -15,9 +15,33 @@ Network::Network(Scope& scope) : Object(scope), timer_(pollMs, 0, scope) {
 
 Network::~Network() = default;
 
+namespace {
+
+bool isAliased(const Network::Alias& alias, const std::string& url) {
+    return !alias.origin.empty() && (url + "/").starts_with(alias.origin + "/");
+}
+
+} // namespace
+
 std::string Network::resolve(const std::string& url) const {
-    const bool isAliased = !alias.origin.empty() && (url + "/").starts_with(alias.origin + "/");
-    return isAliased ? alias.target + url.substr(alias.origin.size()) : url;
+    return isAliased(alias, url) ? alias.target + url.substr(alias.origin.size()) : url;
+}
+
+std::string Network::resolveForBrowser(const std::string& url) const {
+    if (!isAliased(alias, url) || alias.key.empty()) {
+        return resolve(url);
+    }
+    const std::string resolved = resolve(url == alias.origin ? url + "/" : url);
+    const std::size_t fragment = std::min(resolved.find('#'), resolved.size());
+    const char joint = resolved.substr(0, fragment).find('?') == std::string::npos ? '?' : '&';
+    return resolved.substr(0, fragment) + joint + "key=" + alias.key + resolved.substr(fragment);
+}
+
+std::vector<std::string> Network::headersFor(const std::string& url) const {
+    if (!isAliased(alias, url) || alias.key.empty()) {
+        return {};
+    }
+    return {std::string(keyHeader) + ": " + alias.key};
 }
 
 void Network::start(HttpRequest& request) {

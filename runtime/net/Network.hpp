@@ -20,10 +20,14 @@ public:
     // What a ConnectivityMonitor asks unless it is told otherwise.
     std::string probeAddress;
     // An origin that stands for another one, which may differ from run to run.
+    // Its key goes with every request to it, as the header keyHeader, and to the browser as the
+    // query parameter "key".
     struct Alias {
         std::string origin;
         std::string target;
+        std::string key;
     } alias;
+    static constexpr std::string_view keyHeader = "Tuvalyn-Key";
     // On a virtual clock a poll waits this much real time for the requests in flight, so that
     // every reply arrives within pollMs, in the order of asking. A request that outlasts the wait
     // is not waited for again. With 0, a test can watch a request while it runs.
@@ -31,6 +35,9 @@ public:
 
     // Where an address really leads, for requests and for the browser.
     std::string resolve(const std::string& url) const;
+    // With the key, for an address that leads to the alias.
+    std::string resolveForBrowser(const std::string& url) const;
+    std::vector<std::string> headersFor(const std::string& url) const;
     bool isIdle() const { return requests_.empty(); }
 
 private:

@@ -23,7 +23,7 @@ bool isSuccess(int status) {
 } // namespace
 
 Transfer::Transfer(const std::string& url, const std::optional<Upload>& upload,
-                   const HttpLimits& limits)
+                   const HttpLimits& limits, const std::vector<std::string>& headers)
     : limits_(limits), handle_(curl_easy_init()) {
     const auto set = [this](CURLoption option, auto value) {
         if (curl_easy_setopt(handle_, option, value) != CURLE_OK) {
@@ -53,9 +53,16 @@ Transfer::Transfer(const std::string& url, const std::optional<Upload>& upload,
     if (isLoopback(hostOf(url))) {
         set(CURLOPT_PROXY, "");
     }
+    for (const std::string& header : headers) {
+        headers_ = curl_slist_append(headers_, header.c_str());
+    }
     if (upload) {
-        headers_ = curl_slist_append(nullptr, ("Content-Type: " + upload->contentType).c_str());
+        headers_ = curl_slist_append(headers_, ("Content-Type: " + upload->contentType).c_str());
+    }
+    if (headers_ != nullptr) {
         set(CURLOPT_HTTPHEADER, headers_);
+    }
+    if (upload) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->body.size()));
         set(CURLOPT_COPYPOSTFIELDS, std::string(upload->body).c_str());
     }
@@ -77,6 +84,10 @@ std::size_t Transfer::receive(char* bytes, std::size_t, std::size_t count, void*
     } else if (transfer.body_.size() + count > transfer.limits_.maxBytes) {
         transfer.finish(CURLE_FILESIZE_EXCEEDED);
     } else {
+        // Growing by doubling would hold up to three times a large body for a moment.
+        if (transfer.body_.empty()) {
+            transfer.body_.reserve(std::min(transfer.announcedSize(), transfer.limits_.maxBytes));
+        }
         transfer.body_.append(bytes, count);
     }
     return transfer.over_ ? 0 : count;

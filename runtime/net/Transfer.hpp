@@ -20,7 +20,9 @@ public:
         std::string_view body;
     };
 
-    Transfer(const std::string& url, const std::optional<Upload>& upload, const HttpLimits& limits);
+    // `headers` are whole lines, without the line's end.
+    Transfer(const std::string& url, const std::optional<Upload>& upload, const HttpLimits& limits,
+             const std::vector<std::string>& headers = {});
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;

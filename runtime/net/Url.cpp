@@ -63,7 +63,7 @@ bool openUrl(const std::string& url) {
         return false;
     }
     context().trace("open", url);
-    context().platform().openUrl(network().resolve(url));
+    context().platform().openUrl(network().resolveForBrowser(url));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -47,11 +48,14 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+// Private, as the files in them are.
 std::error_code makeFolders(const fs::path& folder) {
     std::error_code error;
     if (!fs::exists(folder, error) && !error) {
         error = makeFolders(folder.parent_path());
-        if (!error && fs::create_directory(folder, error)) {
+        if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = lastError();
+        } else if (!error) {
             syncFolder(folder.parent_path());
         }
     }
@@ -91,6 +95,23 @@ std::error_code writeFileAtomically(const std::string& path, std::string_view by
         syncFolder(folder);
     }
     return error;
+}
+
+std::optional<std::string> linkBelow(const std::string& root, const std::string& path) {
+    const fs::path relative = fs::path(path).lexically_relative(root);
+    fs::path onTheWay = root;
+    for (const fs::path& part : relative) {
+        onTheWay /= part;
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(onTheWay, error).type();
+        if (type == fs::file_type::symlink) {
+            return onTheWay.string();
+        }
+        if (type == fs::file_type::not_found || error) {
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string escapeFileName(std::string_view name) {

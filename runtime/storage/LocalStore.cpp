@@ -25,6 +25,15 @@ bool isSurelyMissing(const std::string& path) {
     return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
 }
 
+// A link inside the data folder could lead a write anywhere.
+bool isLinkFree(const std::string& path) {
+    const std::optional<std::string> link = linkBelow(context().dataFolder(), path);
+    if (link) {
+        logWarning("will not use " + path + ": " + *link + " is a symbolic link");
+    }
+    return !link;
+}
+
 } // namespace
 
 LocalStore& LocalStore::open(std::string_view name, Scope& scope) {
@@ -43,7 +52,9 @@ std::string LocalStore::pathOf(const std::string& dataFolder, std::string_view s
 }
 
 LocalStore::LocalStore(std::string path) : path_(std::move(path)) {
-    if (!path_.empty() && !isSurelyMissing(path_)) {
+    if (!path_.empty() && !isLinkFree(path_)) {
+        fileIsUnreadable_ = true; // What is there later is set aside, not overwritten.
+    } else if (!path_.empty() && !isSurelyMissing(path_)) {
         const auto stored = Value::parseJson(readFile(path_, largestFile).value_or(""));
         if (stored && stored->isRecord()) {
             data_ = *stored;
@@ -88,6 +99,9 @@ bool LocalStore::flush() {
     }
     if (path_.empty() || json == written_) {
         return true;
+    }
+    if (!isLinkFree(path_)) {
+        return false;
     }
     if (fileIsUnreadable_ && !setAside()) {
         logWarning("cannot write " + path_ + ": an unreadable file is in the way");

@@ -37,6 +37,15 @@ bool move(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+// The folder or the file would lead elsewhere.
+bool isLinked(std::string_view name) {
+    const std::optional<std::string> link = linkBelow(context().dataFolder(), pathOf(name));
+    if (link) {
+        logWarning("will not use " + pathOf(name) + ": " + *link + " is a symbolic link");
+    }
+    return link.has_value();
+}
+
 } // namespace
 
 std::string pathOf(std::string_view name) {
@@ -48,14 +57,17 @@ std::string pathOf(std::string_view name) {
 
 bool exists(std::string_view name) {
     std::error_code ignored;
-    return fs::is_regular_file(pathOf(name), ignored);
+    return fs::is_regular_file(fs::symlink_status(pathOf(name), ignored)) && !isLinked(name);
 }
 
 std::optional<std::string> read(std::string_view name, std::size_t maxBytes) {
-    return readFile(pathOf(name), maxBytes);
+    return isLinked(name) ? std::nullopt : readFile(pathOf(name), maxBytes);
 }
 
 bool write(std::string_view name, std::string_view bytes) {
+    if (isLinked(name)) {
+        return false;
+    }
     const std::error_code error = writeFileAtomically(pathOf(name), bytes);
     if (error) {
         logWarning("cannot write " + pathOf(name) + ": " + error.message());
@@ -63,7 +75,14 @@ bool write(std::string_view name, std::string_view bytes) {
     return !error;
 }
 
+bool isWritable(std::string_view name) {
+    return !isLinked(name);
+}
+
 bool remove(std::string_view name) {
+    if (isLinked(name)) {
+        return false;
+    }
     std::error_code ignored;
     return fs::remove(pathOf(name), ignored);
 }

@@ -132,7 +132,7 @@ bool Value::operator==(const Value& other) const {
 }
 
 Value Value::clone() const {
-    const Value copy = isList() ? list() : isRecord() ? record() : *this;
+    Value copy = isList() ? list() : isRecord() ? record() : *this;
     for (const Value& item : items()) {
         copy.push(item.clone());
     }

@@ -62,12 +62,31 @@ void TextField::setText(std::string_view text) {
 
 void TextField::setMarkup(std::string_view markup) {
     setText(markup);
-    for (auto from = text_.find("<b>"); from != std::string::npos; from = text_.find("<b>", from)) {
-        text_.erase(from, 3);
-        const std::size_t to = std::min(text_.find("</b>", from), text_.size());
-        text_.erase(to, 4);
-        boldRanges_.emplace_back(from, to);
+    // Each <b> closed before the next, and none left open: otherwise the text is plain, whole.
+    std::string plain;
+    std::vector<std::pair<int, int>> ranges;
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        const std::size_t open = text_.find("<b>", at);
+        const std::size_t close = text_.find("</b>", at);
+        if (close < open || (open != std::string::npos && text_.find("<b>", open + 3) < close)) {
+            return;
+        }
+        if (open == std::string::npos) {
+            plain += text_.substr(at);
+            break;
+        }
+        if (close == std::string::npos) {
+            return;
+        }
+        plain += text_.substr(at, open - at);
+        const auto from = static_cast<int>(plain.size());
+        plain += text_.substr(open + 3, close - open - 3);
+        ranges.emplace_back(from, static_cast<int>(plain.size()));
+        at = close + 4;
     }
+    text_ = std::move(plain);
+    boldRanges_ = std::move(ranges);
     caret_ = text_.size();
 }
 

@@ -26,7 +26,8 @@ public:
     // Never taken for markup. A carriage return or a line feed starts a new line.
     void setText(std::string_view text);
     void setText(long long number) { setText(std::to_string(number)); }
-    // For our own texts: what stands between <b> and </b> is bold; nothing else is markup.
+    // For our own texts: what stands between <b> and </b> is bold; nothing else is markup. Tags
+    // that do not pair up are shown as they stand, and so is the rest.
     void setMarkup(std::string_view markup);
     const std::string& text() const { return text_; }
 

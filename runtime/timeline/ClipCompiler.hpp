@@ -26,6 +26,7 @@ public:
 
     ArtSheets& art() { return art_; }
     const std::map<std::string, Element, std::less<>>& clips() const { return clips_; }
+    const std::list<SourceFile>& files() const { return files_; }
     // What was wrong with the files as such.
     const std::vector<std::string>& faults() const { return faults_; }
     // The ids that clips have asked for so far.

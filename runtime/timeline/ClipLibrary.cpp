@@ -3,6 +3,7 @@
 #include "runtime/text/TextField.hpp"
 #include "runtime/timeline/ClipCompiler.hpp"
 #include "runtime/timeline/MovieClip.hpp"
+#include "runtime/timeline/UnreadAttributes.hpp"
 
 #include <algorithm>
 
@@ -30,7 +31,8 @@ public:
         // A clip that others use may leave its variables to them.
         for (const auto& [id, message] : unfilled) {
             if (!compiler.idsUsed().contains(id)) {
-                faults.insert(message + " (in the clip '" + id + "')");
+                faults.insert(
+                    std::string(message).append(" (in the clip '").append(id).append("')"));
             }
         }
         faults.insert(compiler.faults().begin(), compiler.faults().end());
@@ -129,6 +131,7 @@ Ref<MovieClip> ClipLibrary::instantiate(const ClipDefinition& definition, int st
 
 std::vector<std::string> ClipLibrary::check() {
     Survey survey(compiler());
+    survey.faults.merge(unreadAttributes(compiler().files(), scope().resources()));
     for (const ClipDefinition* clip : survey.clips) {
         if (!clip->className.empty() && !classes_.contains(clip->className) && !plain_) {
             survey.faults.insert(clip->where + ": no class is bound as '" + clip->className + "'");

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Context.hpp"
 #include "runtime/timeline/ClipDefinition.hpp"
+#include "runtime/timeline/ClipNeeds.hpp"
+#include "runtime/timeline/Substitution.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -69,12 +71,31 @@ bool MovieClip::hasLabel(std::string_view label) const {
     return definition_.frameOf(label) > 0;
 }
 
-int MovieClip::frameNumber(Frame frame) const {
-    return std::clamp(frame.label.empty() ? frame.number : definition_.frameNamed(frame.label), 1,
-                      totalFrames());
+bool MovieClip::mayHold(std::string_view path) const {
+    return tv::mayHold(definition_, path);
 }
 
-void MovieClip::addFrameScript(Frame frame, const Listener& script) {
+const std::string& MovieClip::where() const {
+    return definition_.where;
+}
+
+int MovieClip::frameNumber(const Frame& frame) const {
+    if (!frame.label.empty()) {
+        try {
+            return definition_.frameNamed(frame.label);
+        } catch (const ClipError& error) {
+            throw error.at(definition_.where);
+        }
+    }
+    if (frame.number < 1 || frame.number > totalFrames()) {
+        throw ClipError("the clip '" + clipId() + "' has no frame " + std::to_string(frame.number) +
+                        ", only 1 to " + std::to_string(totalFrames()))
+            .at(definition_.where);
+    }
+    return frame.number;
+}
+
+void MovieClip::addFrameScript(const Frame& frame, const Listener& script) {
     const std::pair entry(frameNumber(frame), script);
     if (std::ranges::find(scripts_, entry) == scripts_.end()) {
         scripts_.push_back(entry);

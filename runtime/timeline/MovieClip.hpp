@@ -7,15 +7,16 @@ namespace tv {
 
 struct FrameAction;
 
-// A frame's number, from 1, or its label.
+// A frame's number, from 1, or its label. It keeps a copy of the label, so that a label made at
+// run time may be held.
 struct Frame {
     Frame(int number) : number(number) {}
     Frame(std::string_view label) : label(label) {}
     Frame(const char* label) : label(label) {}
-    Frame(const std::string& label) : label(label) {}
+    Frame(std::string label) : label(std::move(label)) {}
 
     int number = 0;
-    std::string_view label;
+    std::string label;
 };
 
 // A sprite whose children come from a clip of the library, frame by frame. It plays and loops
@@ -45,21 +46,25 @@ public:
     // The label of this frame or of the nearest before it; empty if there is none.
     std::string_view currentLabel() const;
     bool hasLabel(std::string_view label) const;
-    // A number is clamped to the clip's frames; an unknown label is a fault.
-    int frameNumber(Frame frame) const;
+    // Whether a child at this path stands on some frame of the clip, if not on this one.
+    bool mayHold(std::string_view path) const;
+    // "file:line" of the clip.
+    const std::string& where() const;
+    // A number outside the clip's frames, and an unknown label, are faults.
+    int frameNumber(const Frame& frame) const;
 
     bool isPlaying() const { return playing_; }
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
     // On return the frame's children are built and its scripts have run. A jump to the frame
     // already shown does neither.
-    void gotoAndPlay(Frame frame) { jump(frameNumber(frame), true); }
-    void gotoAndStop(Frame frame) { jump(frameNumber(frame), false); }
+    void gotoAndPlay(const Frame& frame) { jump(frameNumber(frame), true); }
+    void gotoAndStop(const Frame& frame) { jump(frameNumber(frame), false); }
 
     // Calls the owner each time the clip comes to that frame.
-    void addFrameScript(Frame frame, const Listener& script);
+    void addFrameScript(const Frame& frame, const Listener& script);
     template <class Owner, class Function>
-    void addFrameScript(Frame frame, Owner* owner, Function function) {
+    void addFrameScript(const Frame& frame, Owner* owner, Function function) {
         addFrameScript(frame, Listener(owner, std::move(function)));
     }
 

@@ -129,7 +129,7 @@ private:
 
 std::string shadedColor(std::string_view text, const Variables& variables) {
     const std::vector<std::string_view> steps = split(text, ": ");
-    const std::string base =
+    std::string base =
         text.starts_with('#') ? std::string(steps[0]) : valueOf(steps.at(0), variables);
     std::optional<Color> color = Color::parse(base);
     if (color && color->alpha == 0) {

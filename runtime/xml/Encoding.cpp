@@ -25,6 +25,7 @@ std::string declaredEncoding(std::string_view bytes) {
 
 std::optional<std::string> convert(std::string input, const char* from) {
     iconv_t converter = iconv_open("UTF-8", from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv says that it failed so.
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
     }

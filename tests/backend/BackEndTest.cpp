@@ -1,4 +1,5 @@
 #include "backend/BackEnd.hpp"
+#include "backend/GuardedServer.hpp"
 #include "runtime/core/TemporaryFolder.hpp"
 #include "runtime/storage/Value.hpp"
 #include "tests/support/Files.hpp"
@@ -7,6 +8,8 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <sys/resource.h>
+#include <thread>
 
 namespace tv::backend {
 namespace {
@@ -27,8 +30,28 @@ struct BackEndTest : testing::Test {
     std::optional<BackEnd> backEnd{
         std::in_place,
         BackEndOptions{test::buildPath("share/tuvalyn/site"), folder.path() + "/backend"}};
-    httplib::Client client{backEnd->address()};
+    httplib::Client client = keyed(backEnd->address());
+
+    httplib::Client keyed(const std::string& address) const {
+        httplib::Client keyedClient(address);
+        keyedClient.set_default_headers({{"Tuvalyn-Key", backEnd->key()}});
+        return keyedClient;
+    }
+
+    // A connection that has sent what is given, and waits.
+    int connection(std::string_view sent = "") const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(backEnd->port()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(socket, sent.data(), sent.size(), 0), std::ssize(sent));
+        return socket;
+    }
 };
+
+int openDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator()));
+}
 
 TEST_F(BackEndTest, EveryAddressThatItHandsOutLeadsSomewhere) {
     std::set<std::string> seen{"/ping",
@@ -77,6 +100,12 @@ TEST_F(BackEndTest, KeepsFeedbackAndHitsALineEachInBoundedFiles) {
     const char* form = "application/x-www-form-urlencoded";
     EXPECT_EQ(post("/feedback/submit", "feedback=two%0Alines%20%26%20more&gender=F", form), 200);
     EXPECT_EQ(post("/feedback/submit", "gender=F", form), 400);
+    const auto modeOf = [](const std::string& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(modeOf(folder.path() + "/backend"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(modeOf(folder.path() + "/backend/feedback.jsonl"),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(journal("feedback.jsonl"),
               "{\"feedback\":\"two\\nlines & more\",\"gender\":\"F\"}\n");
 
@@ -98,6 +127,9 @@ TEST_F(BackEndTest, KeepsFeedbackAndHitsALineEachInBoundedFiles) {
 TEST_F(BackEndTest, RefusesABodyThatIsTooLargeHoweverItIsSent) {
     const std::string hits = Value::list({std::string(BackEnd::maxRequestBytes, 'x')}).toJson();
     EXPECT_EQ(post("/analytics/hits", hits), 413);
+    const char* form = "application/x-www-form-urlencoded";
+    EXPECT_EQ(post("/feedback/submit", "feedback=" + std::string(8000, 'x'), form), 200);
+    EXPECT_EQ(post("/feedback/submit", "feedback=" + std::string(8200, 'x'), form), 413);
     const auto inChunks = [&](std::size_t, httplib::DataSink& sink) {
         sink.write(hits.data(), hits.size());
         sink.done();
@@ -119,11 +151,81 @@ TEST_F(BackEndTest, TakesNoEndlessHeadersAndSendsAFileOnlyOnce) {
     EXPECT_EQ(client.Get("/ping", {{"Range", "bytes=0-,0-,0-"}})->body, "ok");
 }
 
+TEST_F(BackEndTest, AnswersOnlyTheGameAndNoWebPage) {
+    const std::string host = "127.0.0.1:" + std::to_string(backEnd->port());
+    const char* form = "application/x-www-form-urlencoded";
+    httplib::Client stranger(backEnd->address());
+    EXPECT_EQ(stranger.Get("/ping")->status, 403);
+    EXPECT_EQ(stranger.Get("/ping", {{"Tuvalyn-Key", "0" + backEnd->key()}})->status, 403);
+    EXPECT_EQ(
+        client.Get("/ping", {{"Host", "evil.example:" + std::to_string(backEnd->port())}})->status,
+        403);
+    for (int i = 0; i < 200; ++i) {
+        const httplib::Result posted = client.Post(
+            "/feedback/submit", {{"Origin", "http://evil.example"}}, "feedback=spam", form);
+        ASSERT_EQ(posted->status, 403);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/backend/feedback.jsonl"));
+
+    // The browser is sent to a page with the key, and its pictures and links carry it as a cookie.
+    const httplib::Result page = stranger.Get("/rate?key=" + backEnd->key());
+    ASSERT_EQ(page->status, 200);
+    const std::string cookie = page->get_header_value("Set-Cookie");
+    EXPECT_THAT(cookie, testing::HasSubstr("SameSite=Strict"));
+    const std::string pair = cookie.substr(0, cookie.find(';'));
+    EXPECT_EQ(stranger.Get("/pictures/sticker-dozelip.png", {{"Cookie", pair}})->status, 200);
+    EXPECT_EQ(stranger.Post("/feedback/submit?key=" + backEnd->key(), "feedback=x", form)->status,
+              403);
+    EXPECT_EQ(client.Get("/ping", {{"Host", host}})->status, 200);
+}
+
+TEST_F(BackEndTest, IdleAndDawdlingClientsTakeNeitherDescriptorsNorTheGamesTurn) {
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_max > 4096) {
+        files.rlim_cur = 4096;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    const int before = openDescriptors();
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        idle.push_back(connection());
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LE(openDescriptors() - before - std::ssize(idle), GuardedServer::maxConnections + 4);
+    const auto start = std::chrono::steady_clock::now();
+    const auto answered = [&] {
+        const httplib::Result reply = keyed(backEnd->address()).Get("/ping");
+        return reply && reply->status == 200;
+    };
+    while (!answered()) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, 2s);
+    }
+    for (const int socket : idle) {
+        close(socket);
+    }
+
+    // Each sends a byte well within every read's time, but never ends its request.
+    std::vector<int> dripping;
+    for (int i = 0; i < 4; ++i) {
+        dripping.push_back(connection("G"));
+    }
+    for (int round = 0; round * 800 < GuardedServer::requestMs + 1000; ++round) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_TRUE(answered());
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+        std::this_thread::sleep_for(800ms);
+        for (const int socket : dripping) {
+            send(socket, "E", 1, MSG_NOSIGNAL);
+        }
+    }
+    for (const int socket : dripping) {
+        char byte = 0;
+        EXPECT_EQ(recv(socket, &byte, 1, MSG_DONTWAIT), 0) << "it has been cut off";
+        close(socket);
+    }
+}
+
 TEST_F(BackEndTest, StopsWithoutWaitingForASilentClient) {
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(backEnd->port()), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(send(silent, "GET /", 5, 0), 5);
+    const int silent = connection("GET /");
     ASSERT_TRUE(client.Get("/ping"));
     const auto start = std::chrono::steady_clock::now();
     backEnd.reset();

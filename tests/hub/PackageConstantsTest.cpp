@@ -1,4 +1,5 @@
 #include "hub/PackageConstants.hpp"
+#include "runtime/core/Context.hpp"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,19 @@ TEST(PackageConstants, ABadLineIsReportedWithItsPlaceAndKey) {
                     testing::ThrowsMessage<std::runtime_error>(
                         testing::StartsWith("mine.conf:2: \"" + key + "\"")));
     }
+}
+
+TEST(PackageConstants, JunkIsQuotedWithoutItsControlCharacters) {
+    const std::string junk = "\x1b]0;owned\x07\x1b[2J\x7f\x01\xff";
+    testing::internal::CaptureStderr();
+    try {
+        PackageConstants::defaults().read(junk, "junk.conf");
+    } catch (const std::runtime_error& error) {
+        logWarning(error.what());
+    }
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(line, "tuvalyn: junk.conf:1: \"\\x1b]0;owned\\x07\\x1b[2J\\x7f\\x01\xff\" "
+                    "is not of the form key = value\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "runtime/Engine.hpp"
 #include "runtime/modules/LoadedModule.hpp"
 #include "runtime/text/TextField.hpp"
+#include "runtime/timeline/ClipNeeds.hpp"
 #include "tests/support/Files.hpp"
 #include "tools/record/BuiltInRecord.hpp"
 
@@ -39,6 +40,19 @@ protected:
 
 TEST_P(LibraryTest, HasNoFaults) {
     for (const std::string& fault : library.check()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+// A clip renamed or retimed in the art fails here, rather than in the hands of a player.
+TEST_P(LibraryTest, HasWhatItsCodeExpects) {
+    const std::string name = "chapters/" + GetParam().name + "/expected-clips.txt";
+    const std::string needs = contentsOf(sourcePath(name));
+    if (needs.empty() && GetParam().isDownloadable) {
+        GTEST_SKIP() << "a card declares nothing";
+    }
+    ASSERT_FALSE(needs.empty()) << name << " should say what the chapter's code asks of its clips";
+    for (const std::string& fault : checkClipNeeds(library, name, needs)) {
         ADD_FAILURE() << fault;
     }
 }

@@ -3,8 +3,12 @@
 #include "tests/support/Files.hpp"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tv::test {
 namespace {
@@ -26,6 +30,32 @@ struct ToolsTest : testing::Test {
 
     TemporaryFolder folder;
 };
+
+// Other tests may be driving the game at the same time, in folders that they hold locked.
+std::set<std::filesystem::path> abandonedScratches() {
+    std::set<std::filesystem::path> found;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+        if (!entry.path().filename().string().starts_with("tuvalyn-drive-")) {
+            continue;
+        }
+        const int lock = open((entry.path() / ".in-use").c_str(), O_RDONLY | O_CLOEXEC);
+        if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            found.insert(entry.path());
+        }
+        close(lock);
+    }
+    return found;
+}
+
+TEST_F(ToolsTest, TheDriverClearsAwayTheScratchOfAKilledRun) {
+    const std::string killed = "(echo 'wait 1000'; sleep 3) | timeout -s KILL 2 '" +
+                               buildPath("bin") + "/tuvalyn-drive' >/dev/null";
+    ASSERT_NE(std::system(killed.c_str()), 0);
+    // Its scratch is left, unless a run of another test has cleared it away already.
+    ASSERT_EQ(run("tuvalyn-drive"), 0);
+    EXPECT_THAT(abandonedScratches(), testing::IsEmpty());
+}
 
 TEST_F(ToolsTest, TheDriverAnswersEachCommandAndRepeatsItself) {
     const std::string script = "until tap_click\ntap 512,400\ntap levelSelect.right_btn\nwait 300\n"

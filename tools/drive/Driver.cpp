@@ -97,7 +97,7 @@ const TextField* firstTextIn(const DisplayObject& object) {
     return field;
 }
 
-Driver::Driver(DriverOptions options, Observer observer)
+Driver::Driver(const DriverOptions& options, Observer observer)
     : observer_(std::move(observer)),
       platform_(options.language, options.size.width, options.size.height),
       engine_(platform_,
@@ -117,7 +117,7 @@ Driver::Driver(DriverOptions options, Observer observer)
             observer_(line);
         }
     };
-    game_ = std::make_unique<Game>(engine_, std::move(options.game));
+    game_ = std::make_unique<Game>(engine_, options.game);
     engine_.advance(0);
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/Engine.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/TemporaryFolder.hpp"
+#include "tools/drive/Scratch.hpp"
 
 #include <variant>
 
@@ -30,7 +31,7 @@ public:
     using Target = std::variant<Point, std::string, const DisplayObject*>;
     using Observer = std::function<void(const std::string& line)>;
 
-    explicit Driver(DriverOptions options = {}, Observer observer = {});
+    explicit Driver(const DriverOptions& options = {}, Observer observer = {});
     ~Driver();
 
     Engine& engine() { return engine_; }
@@ -98,7 +99,7 @@ private:
     void advanceTo(double time);
     void checkFaults();
 
-    TemporaryFolder scratch_;
+    Scratch scratch_;
     Observer observer_;
     std::vector<std::string> events_;
     std::string fault_;

@@ -15,7 +15,7 @@ std::string contentsOf(const std::string& path) {
 }
 
 tv::XmlNode load(const std::string& path) {
-    const tv::XmlNode root = tv::XmlNode::parse(contentsOf(path));
+    tv::XmlNode root = tv::XmlNode::parse(contentsOf(path));
     if (!root) {
         throw std::runtime_error(path + ": " + root.error());
     }

@@ -105,6 +105,7 @@ std::vector<int> framesToShow(MovieClip& clip) {
     constexpr int most = 12;
     std::vector<int> frames;
     const int count = std::min(clip.totalFrames(), most);
+    frames.reserve(count);
     for (int i = 0; i < count; ++i) {
         frames.push_back(1 + i * (clip.totalFrames() - 1) / std::max(count - 1, 1));
     }
@@ -185,7 +186,8 @@ Image drawSheet(const Options& options, const std::vector<Cell>& cells) {
     sheet.addChild(make<Shape>())
         .drawRect({0, 0, step.x * columns, step.y * rows}, {Color::rgb(0xffffff)});
     for (int i = 0; i < count; ++i) {
-        const Point corner{std::floor(i % columns * step.x), std::floor(i / columns * step.y)};
+        const int row = i / columns;
+        const Point corner{std::floor(i % columns * step.x), std::floor(row * step.y)};
         Sprite& frame = sheet.addChild(make<Sprite>());
         frame.moveTo(corner);
         frame.setScale(scale);

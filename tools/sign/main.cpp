@@ -1,4 +1,5 @@
 // Makes key pairs, and signs downloadable chapters.
+#include "runtime/modules/Module.hpp"
 #include "runtime/modules/Signature.hpp"
 #include "runtime/storage/Files.hpp"
 
@@ -43,7 +44,7 @@ void signCopies(const std::string& privatePath, const std::string& modulePath,
     const std::string module = read(modulePath);
     for (const std::string& output : outputs) {
         const std::string name = std::filesystem::path(output).filename();
-        write(output, signature::sign(module, name, key));
+        write(output, signature::sign(module, name, moduleVersion, key));
     }
 }
 

@@ -8,7 +8,6 @@
 namespace tv::arrowbee {
 namespace {
 
-constexpr double maxScale = 0.6;
 constexpr double zoomSeconds = 2;
 constexpr double followSeconds = 2;
 constexpr double returnSeconds = 1;
@@ -69,7 +68,7 @@ void CameraObj::backToOriginalPosition() {
 }
 
 Tween& CameraObj::moveToShootingView(double seconds) {
-    return tween(level_, seconds).x(0).y(0).scale(maxScale);
+    return tween(level_, seconds).x(0).y(0).scale(shootingScale);
 }
 
 } // namespace tv::arrowbee

@@ -14,6 +14,9 @@ namespace tv::arrowbee {
 // and the return. Its tweens end with the level.
 class CameraObj : public Sprite {
 public:
+    // Of the level at the shooting view, where it also stands at the origin.
+    static constexpr double shootingScale = 0.6;
+
     CameraObj(Sprite& level, const LevelSetup& setup);
 
     // The level's new kind of arrow is to be announced; once in a visit to the chapter.

@@ -58,6 +58,7 @@ constexpr std::array<LevelSetup, levelCount> levels{{
      .rightXLimit = 0,
      .archer = {1550, 550},
      .facesLeft = true,
+     .framing = {-44, 0},
      .boxKinds = withDouble,
      .boxNumbers = {5, 2, 0},
      .inventory = {704, 565},

@@ -31,6 +31,9 @@ struct LevelSetup {
 
     Point archer{100, 500};
     bool facesLeft = false;
+    // Where the level stands on the game screen at the shooting view, so that the archer is
+    // wholly in the picture.
+    Point framing{40, 0};
 
     BoxKinds boxKinds;
     std::array<int, boxCount> boxNumbers;

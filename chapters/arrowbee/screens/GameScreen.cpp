@@ -1,6 +1,7 @@
 #include "chapters/arrowbee/screens/GameScreen.hpp"
 
 #include "chapters/arrowbee/Document.hpp"
+#include "chapters/arrowbee/level/LevelHolder.hpp"
 #include "chapters/arrowbee/level/Levels.hpp"
 #include "chapters/arrowbee/screens/GameOverScreen.hpp"
 #include "chapters/arrowbee/screens/MainHUD.hpp"
@@ -46,16 +47,16 @@ void AWB_GameScreen::createLevel() {
     Hub::logEvent("AWB - Start Screen");
     Hub::logEvent("AWB - Start Level" + std::to_string(setup_.number));
 
-    container_ = addChild(make<Sprite>());
+    const Ref<SuperLevel> level = makeLevel(setup_);
+    level->name = "curLevel";
+    container_ = addChild(make<LevelHolder>(level, setup_.framing));
     container_->name = "container";
-    SuperLevel& level = container_->addChild(makeLevel(setup_));
-    level.name = "curLevel";
     kit::sounds().playSound(setup_.number % 2 == 1 ? "AWB_level_1" : "AWB_level_2");
-    level.winSignal.addOnce(this, &AWB_GameScreen::GameWinFunction);
-    level.loseSignal.add(this, &AWB_GameScreen::GameLoseFunction);
-    level.arrowSignal.add(this, &AWB_GameScreen::addArrowPrompt);
-    level.hideHudSignal.add(this, &AWB_GameScreen::HideShowHUD);
-    level.camera().okSignal.add(this, &AWB_GameScreen::checkunlockArrows);
+    level->winSignal.addOnce(this, &AWB_GameScreen::GameWinFunction);
+    level->loseSignal.add(this, &AWB_GameScreen::GameLoseFunction);
+    level->arrowSignal.add(this, &AWB_GameScreen::addArrowPrompt);
+    level->hideHudSignal.add(this, &AWB_GameScreen::HideShowHUD);
+    level->camera().okSignal.add(this, &AWB_GameScreen::checkunlockArrows);
 
     mainHUD_ = addChild(make<MainHUD>(setup_));
     mainHUD_->name = "mainHUD";

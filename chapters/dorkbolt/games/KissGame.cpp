@@ -40,9 +40,11 @@ void KissGame::init(int level, int bumps) {
     text("timerMC.timer_txt").setText(secondsLeft_);
     mainStage().on(event::click, this, &KissGame::onHeartClick);
 
-    const bool teaches = level_ == 0;
-    child("hunk_Tuto").visible = teaches;
-    if (!teaches) {
+    child("hunk_Tuto").visible = level_ == 0;
+}
+
+void KissGame::begin() {
+    if (!child("hunk_Tuto").visible) {
         randomHeart();
         countdown_.start();
     }

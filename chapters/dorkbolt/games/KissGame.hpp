@@ -14,6 +14,8 @@ public:
 
     // `level` counts from 0; the run's bumps come off the score.
     void init(int level, int bumps);
+    // Once the scene is all in view: the first bubble and the clock, unless the lesson comes first.
+    void begin();
 
 private:
     const KissRules& rules() const { return levels.at(level_).kiss; }

@@ -3,6 +3,8 @@
 #include "chapters/dorkbolt/shell/Document.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+
 namespace tv::dorkbolt {
 namespace {
 
@@ -13,7 +15,9 @@ constexpr double drainStep = 0.08;
 constexpr double fullBar = 5.2;
 constexpr double barSeconds = 0.25;
 constexpr int contactFrame = 100;
-constexpr int smoochFrame = 8;
+constexpr int puckerFrame = 8; // Of his lunge: his lips are farthest out.
+constexpr double shooedBack = 260;
+constexpr double shooSeconds = 0.5;
 constexpr double msAfterPushAway = 200;
 constexpr double msAfterContact = 1000;
 
@@ -77,14 +81,15 @@ void PushAway::onUp() {
 }
 
 void PushAway::showNearness(int frame) {
-    player().gotoAndStop(frame);
-    face().gotoAndStop(frame);
+    // The nearer he comes, the later the frame, up to the last.
+    player().gotoAndStop(std::clamp(frame, 1, player().totalFrames()));
+    face().gotoAndStop(std::clamp(frame, 1, face().totalFrames()));
     crumpleParasol();
 }
 
 void PushAway::crumpleParasol() {
     if (auto* canopy = player().find<MovieClip>("shove.canopy")) {
-        canopy->gotoAndStop(distance());
+        canopy->gotoAndStop(std::clamp(distance(), 1, canopy->totalFrames()));
     }
 }
 
@@ -99,18 +104,21 @@ void PushAway::moveBar(double by) {
 
 void PushAway::makeContact() {
     showNearness(contactFrame);
-    creepAnimation().on(event::enterFrame, this, &PushAway::watchForKiss);
+    creepAnimation().on(event::enterFrame, this, &PushAway::watchForPucker);
     closeAfter(msAfterContact);
 }
 
-void PushAway::watchForKiss() {
+// He puckers up for a kiss that he never gets: she swats him away.
+void PushAway::watchForPucker() {
     MovieClip& creep = creepAnimation();
-    if (creep.currentFrame() == smoochFrame) {
+    if (creep.currentFrame() == puckerFrame) {
         creep.stop();
         creep.off(event::enterFrame, this);
-        MovieClip& hearts = clip("hearts_fly");
-        hearts.visible = true;
-        hearts.gotoAndPlay(1);
+        MovieClip& fluster = clip("hearts_fly");
+        fluster.visible = true;
+        fluster.gotoAndPlay(1);
+        DisplayObject& shooed = child("geek_mc");
+        tween(shooed, shooSeconds).x(shooed.x + shooedBack);
     }
 }
 

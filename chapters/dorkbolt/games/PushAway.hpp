@@ -22,7 +22,7 @@ private:
     void crumpleParasol();
     void moveBar(double by);
     void makeContact();
-    void watchForKiss();
+    void watchForPucker();
     void pushAway();
     void closeAfter(double ms);
 

@@ -15,13 +15,17 @@ constexpr std::array<double, 3> disto{600, 500, 500};
 
 } // namespace
 
-void Crowd::spawn(int number, std::optional<int> lane) {
+void Crowd::spawn(int number, std::optional<int> lane, std::optional<int> keepClear) {
     const int kind = randomInt(1, rules_.geektype);
     const int drawn = lane.value_or(randomInt(topLane, bottomLane));
     const LaneLoads load = loads();
     const bool even = std::ranges::min(load) == std::ranges::max(load);
+    int chosen = even ? drawn : emptierLane(load);
+    if (chosen == keepClear) {
+        chosen = neighbourLane(chosen);
+    }
 
-    const Ref<Creep> creep = make<Creep>(kind, even ? drawn : emptierLane(load));
+    const Ref<Creep> creep = make<Creep>(kind, chosen);
     creep->name = "enemy" + std::to_string(number);
     creep->x = stageWidth + creep->width() + (even ? evenLanesLead : 0);
     if (rules_.creepsChangeLanes) {
@@ -54,6 +58,14 @@ void Crowd::removeWithFollower(const Creep& creep) {
         removeGeek(*place[1]);
     }
     removeGeek(creep);
+}
+
+void Crowd::clearLane(int lane, double fromX) {
+    for (const Ref<Creep>& creep : enemyarray_) {
+        if (creep->currentLane() == lane && creep->x >= fromX) {
+            creep->stepAside();
+        }
+    }
 }
 
 void Crowd::removeGeek(const Creep& creep) {

@@ -10,12 +10,15 @@ class Crowd {
 public:
     Crowd(Sprite& layer, const RunRules& rules) : layer_(layer), rules_(rules) {}
 
-    // `number` counts the level's creeps from 0. Without a lane, chance and the crowd choose.
-    void spawn(int number, std::optional<int> lane);
+    // `number` counts the level's creeps from 0. Without a lane, chance and the crowd choose,
+    // never the lane to keep clear.
+    void spawn(int number, std::optional<int> lane, std::optional<int> keepClear = std::nullopt);
     // Moves everyone on by one frame, and gives those who have bumped into her.
     std::vector<Ref<Creep>> step(Point heroine);
     // Also takes away the one behind him, to give her some room afterwards.
     void removeWithFollower(const Creep& creep);
+    // Everyone who is still to pass that point in the lane steps into another.
+    void clearLane(int lane, double fromX);
 
     void walk();
     void halt();

@@ -18,6 +18,7 @@ constexpr double meetingOffset = 400;
 constexpr double walkSeconds = 3;
 constexpr double zoomWaitMs = 1000;
 constexpr double slideSeconds = 0.5;
+constexpr double calmAfterTutorialMs = 1500;
 
 bool isOnNext(const Event& touch) {
     return static_cast<const DisplayObject*>(touch.target)->name == "tut_Next";
@@ -98,7 +99,9 @@ void Runner::createEnemy() {
     } else {
         // The tutorial needs its creep to come straight at her.
         const bool opensTutorial = level_ == 0 && count_ == 0;
-        crowd_->spawn(count_, opensTutorial ? std::optional(middleLane) : std::nullopt);
+        const bool calm = now() < calmUntil_;
+        crowd_->spawn(count_, opensTutorial ? std::optional(middleLane) : std::nullopt,
+                      calm ? std::optional(player_->lane()) : std::nullopt);
     }
     ++count_;
 }
@@ -159,8 +162,13 @@ void Runner::onUp(Event& release) {
     }
 }
 
+// After the lessons she has a moment to try what she has learnt before anyone comes at her.
 void Runner::answerCard() {
-    tutorial_->answer();
+    const bool learnt = tutorial_->answer();
+    if (learnt) {
+        crowd_->clearLane(player_->lane(), player_->x);
+        calmUntil_ = now() + calmAfterTutorialMs;
+    }
     if (!tutorial_->isShowing()) {
         unPauseAll();
     }
@@ -238,7 +246,7 @@ void Runner::playHunk() {
     auto& kissGame = child<KissGame>("minigame_hunk");
     kissGame.init(level_, caughttime_);
     kissGame.x = stageWidth;
-    tween(kissGame, slideSeconds).x(0);
+    tween(kissGame, slideSeconds).x(0).onComplete(&kissGame, &KissGame::begin);
     for (const char* name : {"back_mc", "enemy_mc"}) {
         MovieClip& layer = clip(name);
         tween(layer, slideSeconds).x(-stageWidth).onComplete(this, [&layer] {

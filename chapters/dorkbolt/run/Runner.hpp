@@ -45,6 +45,7 @@ private:
     bool gamepos_ = false;       // The first-bump panel waits for its Next.
     bool endflag_ = false;       // All creeps have been sent.
     std::optional<double> oldY_; // Of the press that is held.
+    double calmUntil_ = 0;       // Until then no creep comes in by her lane.
 
     Ref<Heroine> player_;
     Ref<Creep> bumped_;

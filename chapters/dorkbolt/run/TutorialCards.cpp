@@ -6,7 +6,7 @@ namespace tv::dorkbolt {
 
 TutorialCards::TutorialCards(MovieClip& cards, int firstCard)
     : cards_(cards), tutorialShown_(firstCard == static_cast<int>(Card::Goal)) {
-    cards_.gotoAndStop(firstCard);
+    cards_.gotoAndStop(std::max(firstCard, 1));
     cards_.visible = false;
     if (firstCard != 0) {
         popIn(cards_);
@@ -25,16 +25,18 @@ void TutorialCards::watch(double creepX) {
     }
 }
 
-void TutorialCards::answer() {
+bool TutorialCards::answer() {
     if (card() == Card::Lives) {
         turn();
         allowSwipes();
-        return;
+        return false;
     }
     cards_.visible = false;
     if (card() < Card::Lives) {
         turn();
+        return false;
     }
+    return true;
 }
 
 void TutorialCards::turn() {

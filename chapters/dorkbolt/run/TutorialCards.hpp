@@ -18,8 +18,8 @@ public:
 
     // Shows the next card if the foremost creep has come to its moment.
     void watch(double creepX);
-    // The card on show has had its Next, or its swipe.
-    void answer();
+    // The card on show has had its Next, or its swipe. True when no card is to come after it.
+    bool answer();
 
 private:
     enum class Card { Goal = 1, Creep, Swipe, Lives, Progress, LaneChange };

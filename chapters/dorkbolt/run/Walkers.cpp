@@ -73,10 +73,19 @@ void Creep::considerLaneChange(double distance) {
     }
     swap_ = false;
     if (randomInt(0, 1) == 0) {
-        const Lane& next = lanes[neighbourLane(lane_)];
-        hop(*this, child("char_mc.body"), next.creepY, next.scale);
-        kit::sounds().playSound("creepHop", false);
+        stepAside();
     }
+}
+
+int Creep::currentLane() const {
+    const auto lane = std::ranges::find(lanes, y, &Lane::creepY);
+    return lane == lanes.end() ? lane_ : static_cast<int>(lane - lanes.begin());
+}
+
+void Creep::stepAside() {
+    const Lane& next = lanes[neighbourLane(currentLane())];
+    hop(*this, child("char_mc.body"), next.creepY, next.scale);
+    kit::sounds().playSound("creepHop", false);
 }
 
 void sortByDepth(Sprite& layer) {

@@ -15,6 +15,7 @@ public:
     void halt(Mood mood);
     // By -1 (up) or 1 (down), unless there is no lane there.
     void changeLane(int step);
+    int lane() const { return plrCounter_; }
 
 private:
     int plrCounter_ = middleLane;
@@ -27,6 +28,8 @@ public:
     int kind() const { return currentFrame(); }
     // The lane that he came in by, wherever he is now.
     int lane() const { return lane_; }
+    // The lane that he walks in now.
+    int currentLane() const;
 
     void walk() { clip("char_mc").gotoAndPlay(1); }
     void halt() { clip("char_mc").gotoAndStop(1); }
@@ -34,6 +37,8 @@ public:
     // Gives him one even chance to change lanes, on coming this near to her.
     void planLaneChange(double distance);
     void considerLaneChange(double distance);
+    // Out of the way, into the lane beside his.
+    void stepAside();
 
 private:
     int lane_;

@@ -1,6 +1,7 @@
 #include "tests/chapters/arrowbee/LevelFixture.hpp"
 
 #include "chapters/arrowbee/MathHelper.hpp"
+#include "chapters/arrowbee/level/LevelHolder.hpp"
 
 std::span<const tv::EmbeddedFile> arrowbeeFiles();
 
@@ -14,7 +15,7 @@ void LevelFixture::open(int number) {
     engine.stage().removeAllChildren();
     VarRegistry::resetEverything();
     level = makeLevel(levelSetup(number));
-    engine.stage().addChild(level);
+    engine.stage().addChild(make<LevelHolder>(level, levelSetup(number).framing));
     isReady = false;
     outcome.clear();
     level->hideHudSignal.add(&listener_, [&](const std::string& hud) { isReady = hud == "Show"; });

@@ -7,7 +7,7 @@
 
 namespace tv::arrowbee {
 
-// A level alone on a stage, with no hub and no inventory. Points are in level coordinates.
+// A level in its holder on a stage, with no hub and no inventory. Points are in level coordinates.
 class LevelFixture : public testing::Test {
 protected:
     LevelFixture();

@@ -102,6 +102,46 @@ TEST_F(PromotionTest, OnlyBoundedImagesAndWebAddressesGetThrough) {
     EXPECT_THAT(d.take("open"), IsEmpty());
 }
 
+TEST_F(PromotionTest, ManyLargePicturesKeepOnlyWhatShows) {
+    goOnline();
+    server->serve("/large", Image(1000, 1000).toPng());
+    const Value stickers = Value::record();
+    for (int i = 1; i <= 59; ++i) {
+        stickers.set(std::to_string(i), entry(i, server->origin() + "/large"));
+    }
+    const Value games = Value::record();
+    for (const char* key :
+         {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"}) {
+        games.set(key, entry(key, server->origin() + "/large"));
+    }
+    server->serve("/games/init", reply({{"ingame_multi_promo", stickers}, {"more_games", games}}));
+    launchToGrid();
+
+    const ORVAdHelper& ads = ORVAdHelper::getInstance();
+    EXPECT_EQ(ads.getYoyo(RemoteConfiguration::maxStickers), nullptr);
+    EXPECT_EQ(ads.getAlsoPlay(10), nullptr);
+    std::vector<const PromotionEntry*> slots;
+    for (int i = 0; i < RemoteConfiguration::maxStickers; ++i) {
+        slots.push_back(ads.getYoyo(i));
+    }
+    for (int i = 0; i < 10; ++i) {
+        slots.push_back(ads.getAlsoPlay(i));
+    }
+    std::size_t pixels = 0;
+    {
+        for (const PromotionEntry* slot : slots) {
+            const Rect bounds = slot->loader->localBounds();
+            EXPECT_EQ(bounds.width, bounds.height);
+            EXPECT_GE(bounds.width, 150);
+            pixels += static_cast<std::size_t>(bounds.width * bounds.height *
+                                               RemoteImage::keptPixelsPerUnit *
+                                               RemoteImage::keptPixelsPerUnit);
+        }
+    }
+    EXPECT_EQ(RemoteImage::keptBytes(), 4 * pixels);
+    EXPECT_LE(RemoteImage::keptBytes(), RemoteImage::maxKeptBytes);
+}
+
 // None of them promotes the chapter that is open.
 TEST_F(PromotionTest, TheBundledStickersTakeTurnsAcrossVisits) {
     goOnlineWithBundledBackEnd();

@@ -1,3 +1,4 @@
+#include "runtime/modules/Module.hpp"
 #include "runtime/modules/Signature.hpp"
 #include "runtime/net/Network.hpp"
 #include "runtime/storage/PrivateFiles.hpp"
@@ -68,17 +69,20 @@ struct DownloadTest : test::HubFixture {
     std::vector<std::pair<const char*, std::string>> forgeries() const {
         std::string flipped = genuine;
         flipped[module.size() - 1] ^= 1; // It would still load.
-        return {
-            {"a flipped byte", flipped},
-            {"another key", signature::sign(module, fileName, signature::makeKeyPair().privateKey)},
-            {"another name", signature::sign(module, "petalpost.so", keys.privateKey)},
-            {"no signature", module},
-            {"nothing", ""}};
+        return {{"a flipped byte", flipped},
+                {"another key", signature::sign(module, fileName, moduleVersion,
+                                                signature::makeKeyPair().privateKey)},
+                {"another name",
+                 signature::sign(module, "petalpost.so", moduleVersion, keys.privateKey)},
+                {"an older version",
+                 signature::sign(module, fileName, moduleVersion - 1, keys.privateKey)},
+                {"no signature", module},
+                {"nothing", ""}};
     }
 
     const signature::KeyPair keys = signature::makeKeyPair();
     const std::string module = test::contentsOf(test::buildPath("tests/hub/hub-probe.so"));
-    const std::string genuine = signature::sign(module, fileName, keys.privateKey);
+    const std::string genuine = signature::sign(module, fileName, moduleVersion, keys.privateKey);
     std::optional<RawServer> raw;
 };
 
@@ -143,7 +147,8 @@ TEST_F(DownloadTest, TheBytesThatWereCheckedAreTheBytesThatAreLoaded) {
 
 TEST_F(DownloadTest, AGenuineModuleThatDoesNotLoadIsDownloadedAgain) {
     useOwnServer();
-    server->serve(path, signature::sign("for another machine", fileName, keys.privateKey));
+    server->serve(path,
+                  signature::sign("for another machine", fileName, moduleVersion, keys.privateKey));
     Driver& d = launchToPageOf(charmquill);
     d.tap("name_18");
     d.until("failure_txt", 500);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int dozelip = 2;
 constexpr int charmquill = 18;
+constexpr int firstOnGrid = 0;
 
 struct ChapterStoreTest : testing::Test {
     TemporaryFolder data;
@@ -116,8 +117,8 @@ TEST_F(ChapterStoreTest, TheCurrentLayoutKeepsProgressAndIgnoresANewCatalogue) {
     EXPECT_TRUE(before["didRate"].asBool());
 
     catalogue[0].set("valPos", 300);
-    catalogue[1] =
-        parseCatalogue("<data><chapter><id>22</id><path>new.so</path></chapter></data>")[0];
+    catalogue.push_back(
+        parseCatalogue("<data><chapter><id>22</id><path>new.so</path></chapter></data>")[0]);
     launch();
     EXPECT_EQ(onDisk().toJson(), before.toJson());
 }
@@ -144,6 +145,32 @@ TEST_F(ChapterStoreTest, ADamagedFieldComesFromTheCatalogueAndTheRestIsKept) {
         stored["chapterData"][charmquill].set(key, value);
         EXPECT_EQ(launchOn(stored).toJson(), sound.toJson()) << key << " = " << value.toJson();
     }
+
+    // Well formed, but no value that a built-in chapter could have: no module of ours.
+    const std::string path = sound["chapterData"][firstOnGrid]["path"].asString();
+    const std::pair<const char*, Value> wrongs[] = {{"path", "x" + path.substr(1)},
+                                                    {"path", "Trap.so"},
+                                                    {"downloadable", 2},
+                                                    {"newtag", 0.5},
+                                                    {"ratetounlock", -1}};
+    for (const auto& [key, value] : wrongs) {
+        const Value stored = sound.clone();
+        stored["chapterData"][firstOnGrid].set(key, value);
+        EXPECT_EQ(launchOn(stored).toJson(), sound.toJson()) << key << " = " << value.toJson();
+    }
+}
+
+TEST_F(ChapterStoreTest, ADamagedMarkerIsMendedAndMovesNoFile) {
+    const Value sound = currentLayout();
+    sound["chapterData"][charmquill].set("downloaded", true);
+    sound["chapterData"][7].set("completed", true);
+    for (const Value& marker : {Value(), Value(false), Value("v2_1"), Value(0), Value::list()}) {
+        test::putFile(data.path() + "/files/charmquill.so", "a downloaded module");
+        const Value stored = sound.clone();
+        stored.set("v2_1", marker);
+        EXPECT_EQ(launchOn(stored).toJson(), sound.toJson()) << marker.toJson();
+        EXPECT_TRUE(privateFiles::exists("charmquill.so")) << marker.toJson();
+    }
 }
 
 TEST_F(ChapterStoreTest, AMisshapenStoreStillOffersEveryChapter) {
@@ -164,7 +191,9 @@ TEST_F(ChapterStoreTest, AMisshapenStoreStillOffersEveryChapter) {
         records[5] = records[4];
         records.erase(records.begin() + dozelip);
         stored["chapterData"].setItems(records);
-        stored.set("v2_1", !is2_0);
+        if (is2_0) {
+            stored.erase("v2_1");
+        }
         EXPECT_EQ(launchOn(stored).toJson(), sound.toJson()) << is2_0;
     }
 }

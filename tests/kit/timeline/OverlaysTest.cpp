@@ -111,5 +111,22 @@ TEST_F(OverlaysTest, ADelayedGameOverCountsFrameTicks) {
     EXPECT_EQ(root->find("customGameOver"), overlay.get());
 }
 
+// A chapter's own layout names its buttons: one that no frame has is a misspelling, not an option.
+TEST_F(OverlaysTest, AWiredButtonThatNoFrameHasIsAFaultWithFileAndLine) {
+    struct Wired : Overlay {
+        using Overlay::Overlay;
+        using Overlay::wire;
+    };
+    const Ref<Wired> overlay = make<Wired>(ClipSource("gameOver"));
+    EXPECT_NO_THROW(overlay->wire({"mc_playAgainAll.btn_tryAgain", "lose_thumb2"}));
+    try {
+        overlay->wire({"mc_playAgainAll.btn_tryAgain", "mc_playAgainAll.btn_tryAgian"});
+        ADD_FAILURE() << "no fault";
+    } catch (const std::exception& fault) {
+        EXPECT_STREQ(fault.what(), "clips/fixtures.xml:51: the overlay 'gameOver' has no button "
+                                   "'mc_playAgainAll.btn_tryAgian' on any frame");
+    }
+}
+
 } // namespace
 } // namespace tv::kit

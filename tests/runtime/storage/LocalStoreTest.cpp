@@ -4,13 +4,14 @@
 #include "tests/support/BadDisks.hpp"
 #include "tests/support/Files.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <set>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace tv {
@@ -109,6 +110,48 @@ TEST_F(LocalStoreTest, AFullDiskLeavesTheOldFileAndOneLine) {
     EXPECT_EQ(contentsOf(path), R"({"level":1})");
     EXPECT_EQ(files().size(), 1u);
     EXPECT_EQ(reopened().get("notes").asString().size(), 9000u) << "it is tried again at the end";
+}
+
+TEST_F(LocalStoreTest, AFileSizeLimitFailsTheWriteAndNotTheProcess) {
+    putFile(path, R"({"level":1})");
+    store().set("notes", std::string(9000, 'x'));
+    const auto flushUnderALimit = [this] {
+        const rlimit limit{.rlim_cur = 4096, .rlim_max = 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool flushed = store().flush();
+        std::_Exit(!flushed && contentsOf(path) == R"({"level":1})" ? 0 : 1);
+    };
+    EXPECT_EXIT(flushUnderALimit(), testing::ExitedWithCode(0),
+                "cannot write .*1278.json: File too large");
+}
+
+TEST_F(LocalStoreTest, NoLinkInsideTheDataFolderIsFollowed) {
+    const std::string outside = folder.path() + "/outside";
+    fs::create_directories(outside);
+    putFile(outside + "/1278.json", R"({"secret":1})");
+    const std::string links[] = {context.dataFolder() + "/stores", fs::path(path).parent_path(),
+                                 path};
+    for (const std::string& link : links) {
+        module.clear();
+        fs::remove_all(context.dataFolder());
+        fs::create_directories(fs::path(link).parent_path());
+        fs::create_symlink(link == path ? outside + "/1278.json" : outside, link);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(store().data().size(), 0) << link;
+        store().set("level", 2);
+        EXPECT_FALSE(store().flush());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(link + " is a symbolic link"));
+        EXPECT_EQ(contentsOf(outside + "/1278.json"), R"({"secret":1})");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    }
+    // The data folder itself may be a link: that is the player's own choice.
+    module.clear();
+    fs::remove_all(context.dataFolder());
+    fs::create_symlink(outside, context.dataFolder());
+    store().set("level", 3);
+    EXPECT_TRUE(store().flush());
+    EXPECT_TRUE(fs::exists(outside + "/stores"));
 }
 
 TEST_F(LocalStoreTest, AReadOnlyFolderIsPlayedFromAndLosesNothing) {

@@ -31,6 +31,26 @@ TEST_F(PrivateFilesTest, AnyNameStaysInsideTheFolder) {
     EXPECT_FALSE(privateFiles::exists("../../out"));
 }
 
+TEST_F(PrivateFilesTest, ALinkedFolderOrFileIsNeitherReadNorWritten) {
+    namespace fs = std::filesystem;
+    const std::string outside = folder.path() + "/outside";
+    test::putFile(outside + "/card.so", "not ours");
+    for (const std::string& link :
+         {context.dataFolder() + "/files", privateFiles::pathOf("card.so")}) {
+        fs::remove_all(context.dataFolder());
+        fs::create_directories(fs::path(link).parent_path());
+        fs::create_symlink(link.ends_with(".so") ? outside + "/card.so" : outside, link);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(privateFiles::exists("card.so"));
+        EXPECT_FALSE(privateFiles::read("card.so"));
+        EXPECT_FALSE(privateFiles::write("card.so", "ours"));
+        EXPECT_FALSE(privateFiles::remove("card.so"));
+        EXPECT_FALSE(privateFiles::moveToTrash("card.so"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("symbolic link"));
+        EXPECT_EQ(contentsOf(outside + "/card.so"), "not ours") << link;
+    }
+}
+
 TEST_F(PrivateFilesTest, TheTrashKeepsEveryVersionAndWhereItCameFrom) {
     for (const char* version : {"first", "second"}) {
         privateFiles::write("card.so", version);

@@ -35,6 +35,17 @@ TEST_F(TextFieldTest, OnlyMarkupIsTakenForMarkup) {
     EXPECT_GT(field.textWidth(), plain);
     field.setText("<b>A & \xff</b>");
     EXPECT_EQ(field.text(), "<b>A & \uFFFD</b>");
+    field.setMarkup("a <b>b</b> c <b>d</b>");
+    EXPECT_EQ(field.text(), "a b c d");
+
+    for (const char* unbalanced :
+         {"<b>Kiss me", "Kiss me</b>", "<b>Kiss</b> me</b>", "<b><b>Kiss</b></b>", "</b>Kiss<b>"}) {
+        field.setMarkup(unbalanced);
+        EXPECT_EQ(field.text(), unbalanced);
+        const double width = field.textWidth();
+        field.setText(unbalanced);
+        EXPECT_EQ(field.textWidth(), width) << unbalanced << " has nothing bold";
+    }
 }
 
 TEST_F(TextFieldTest, TypingNeedsTheFocusAndKeepsToTheRestriction) {

@@ -64,6 +64,29 @@ TEST_F(ClipLibraryTest, TheCheckNamesEveryFaultWithFileAndLine) {
                                       "art/a.svg:2: unknown id 'lost'"));
 }
 
+TEST_F(ClipLibraryTest, AnAttributeThatNothingReadsIsAFault) {
+    addFile("art/b.svg", "<svg><g id='dot' fill='{dotColor}' opacity='{(fade + 1) / 2}'/></svg>");
+    addClips(R"(<look id="pale" dotColor="#fff"/>
+    <clip id="dot" fade="0" sacle="2"><art src="b.svg#dot" alhpa="1" fade="{ratio}"/>
+      <default ratio="1" rotaton="0"/></clip>
+    <clip id="row" hue="none">
+      <use clip="dot" framse="2" dotColor="#000"/>
+      <group look="pale" hue="2"><area width="1" height="1" if="{hue}"/></group>
+      <repeat count="2" indx="i"><area width="1" height="1"/></repeat>
+    </clip>)");
+    EXPECT_THAT(clipLibrary().check(),
+                testing::UnorderedElementsAre(
+                    "clips/test.xml:3: <clip> takes no sacle, and no clip or drawing reads a "
+                    "variable of that name",
+                    "clips/test.xml:3: <art> takes no alhpa, and no clip or drawing reads a "
+                    "variable of that name",
+                    "clips/test.xml:4: <default> takes no rotaton, and no clip or drawing reads a "
+                    "variable of that name",
+                    "clips/test.xml:6: <use> takes no framse, and no clip or drawing reads a "
+                    "variable of that name",
+                    "clips/test.xml:8: <repeat> takes no indx"));
+}
+
 TEST_F(ClipLibraryTest, KeyedTextsFollowTheSourceAndStayWhereItHasNone) {
     addClips(R"(<clip id="page"><text name="b" key="B" width="99" value="old"/>
                                 <text name="c" key="C" width="99" value="old"/></clip>)");

@@ -44,7 +44,7 @@ TEST_F(MovieClipTest, AHeldClipLetsItsChildrenPlayAndAStillOneDoesNot) {
     EXPECT_EQ(street.clip("still").clip("guest").currentFrame(), 1);
 }
 
-TEST_F(MovieClipTest, AJumpIsClampedRunsScriptsParentFirstAndDoesNothingOnTheSameFrame) {
+TEST_F(MovieClipTest, AJumpRunsScriptsParentFirstAndDoesNothingOnTheSameFrame) {
     addClips(house);
     MovieClip& clip = show("house");
     clip.addFrameScript("OPEN", note("house"));
@@ -56,11 +56,31 @@ TEST_F(MovieClipTest, AJumpIsClampedRunsScriptsParentFirstAndDoesNothingOnTheSam
     tick(2);
     EXPECT_EQ(takeHeard(), "");
     EXPECT_EQ(clip.find("guest"), guest);
-    clip.gotoAndStop(99);
-    EXPECT_EQ(clip.currentFrame(), 6);
-    clip.gotoAndStop(-1);
+}
+
+// An animator's edit that moves or drops a frame must not go unnoticed.
+TEST_F(MovieClipTest, AFrameOutsideTheClipOrAnUnknownLabelIsAFaultWithFileAndLine) {
+    addClips(house);
+    MovieClip& clip = show("house");
+    const auto faultOf = [&](const Frame& frame) -> std::string {
+        try {
+            clip.gotoAndStop(frame);
+        } catch (const std::exception& fault) {
+            return fault.what();
+        }
+        return "none";
+    };
+    EXPECT_EQ(faultOf(7), "clips/test.xml:3: the clip 'house' has no frame 7, only 1 to 6");
+    EXPECT_EQ(faultOf(0), "clips/test.xml:3: the clip 'house' has no frame 0, only 1 to 6");
+    EXPECT_EQ(faultOf("SHUT"), "clips/test.xml:3: the clip 'house' has no label 'SHUT'");
     EXPECT_EQ(clip.currentFrame(), 1);
-    EXPECT_THROW(clip.gotoAndStop("SHUT"), std::exception);
+    // A label made at run time is kept by the frame that names it.
+    std::vector<Frame> frames;
+    for (const char* word : {"OP", "EN"}) {
+        frames.emplace_back(std::string(frames.empty() ? "" : frames.back().label) + word);
+    }
+    EXPECT_EQ(faultOf(frames.back()), "none");
+    EXPECT_EQ(clip.currentLabel(), "OPEN");
 }
 
 TEST_F(MovieClipTest, PagesSectionsAndActionsSteerThePlayhead) {

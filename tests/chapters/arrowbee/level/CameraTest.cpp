@@ -8,7 +8,8 @@ struct CameraTest : LevelFixture {
     // Runs a frame, and adds what the stage shows of the level to `seen`.
     void watch() {
         tick();
-        seen = seen.united(level->matrix().inverted().apply(Rect{0, 0, stageWidth, stageHeight}));
+        seen =
+            seen.united(level->stageMatrix().inverted().apply(Rect{0, 0, stageWidth, stageHeight}));
     }
     void swipe(double by) {
         engine.pointerPress({512, 700});

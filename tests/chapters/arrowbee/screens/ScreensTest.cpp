@@ -86,6 +86,31 @@ TEST(Screens, AQuickReplayWaitsForItsOwnOpeningPan) {
     visit.until("inventory", 300);
 }
 
+// However he aims, with the hub's buttons where this chapter's catalogue row puts them.
+TEST(Screens, TheArcherStandsWhollyInViewAndClearOfTheHubsButtonsInEveryLevel) {
+    Visit visit(7);
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        visit.startLevel(level);
+        visit.awaitArcher();
+        for (const Point aim :
+             {Point{512, 0}, {512, 384}, {512, 767}, {0, 0}, {1023, 0}, {0, 767}, {1023, 767}}) {
+            visit.move(aim);
+            visit.step();
+            const Rect drawn = visit.object("archer.body.pose")
+                                   .stageBounds()
+                                   .united(visit.object("archer.bow").stageBounds());
+            EXPECT_GE(drawn.left(), 10) << aim.x << "," << aim.y;
+            EXPECT_LE(drawn.right(), stageWidth - 10) << aim.x << "," << aim.y;
+            for (const char* button : {"btnHome", "volumeControl"}) {
+                EXPECT_FALSE(drawn.intersects(visit.object(button).stageBounds()))
+                    << button << " " << aim.x << "," << aim.y;
+            }
+        }
+        visit.wasteArrows();
+    }
+}
+
 TEST(Screens, TheTutorialAndEachNewArrowAreShownOnceInAVisit) {
     Visit visit(7);
     for (int round = 0; round < 2; ++round) {

@@ -1,3 +1,4 @@
+#include "chapters/dorkbolt/Levels.hpp"
 #include "tests/chapters/dorkbolt/Visit.hpp"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,27 @@ TEST(KissGame, TheTutorialsKissCountsAndTheClockWaitsForTheFirstRealBubble) {
     EXPECT_EQ(secondsLeft(visit), 20);
     visit.wait(20);
     EXPECT_EQ(secondsLeft(visit), 19);
+}
+
+TEST(KissGame, TheFirstBubbleAndTheClockWaitUntilTheSceneHasSlidIn) {
+    for (const int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        Visit visit(4);
+        reachDate(visit, level);
+        MovieClip& scene = visit.clip("minigame_hunk");
+        const auto bubbles = [&] { return scene.clip("emptyheart_mc").children().size(); };
+        ASSERT_GT(scene.x, 0);
+        while (scene.x > 0) {
+            EXPECT_EQ(bubbles(), 0) << scene.x;
+            visit.step();
+        }
+        EXPECT_EQ(bubbles(), 1);
+        const int seconds = levels[level - 1].kiss.seconds;
+        visit.wait(990);
+        EXPECT_EQ(secondsLeft(visit), seconds);
+        visit.wait(40);
+        EXPECT_EQ(secondsLeft(visit), seconds - 1);
+    }
 }
 
 TEST(KissGame, OnlyARipeBubbleGivesAKissAndBubblesKeepClearOfTheScene) {

@@ -38,7 +38,7 @@ TEST(PushAway, FiveTapsASecondPushHimAwayInEveryLevel) {
     }
 }
 
-TEST(PushAway, WithoutTapsHeGetsHisKissAndTheRunGoesOn) {
+TEST(PushAway, WithoutTapsHeReachesHerIsShooedOffAndTheRunGoesOn) {
     Visit visit(3);
     bumpInto(visit, 3);
     const DisplayObject& creep = visit.object("minigame_mc.geek_mc");
@@ -59,9 +59,11 @@ TEST(PushAway, WithoutTapsHeGetsHisKissAndTheRunGoesOn) {
     EXPECT_EQ(creep.x - visit.object("player1_mc").x, 98);
     EXPECT_LT(fill.scaleX, 0.1);
     ASSERT_TRUE(visit.waitFor([&] { return visit.clip("face_mc").currentFrame() == 100; }));
+    const double reached = creep.x;
     visit.wait(950);
     EXPECT_TRUE(visit.clip("minigame_mc").child("hearts_fly").visible);
     EXPECT_EQ(visit.clip("minigame_mc.geek_mc.char_mc").currentFrame(), 8);
+    EXPECT_GT(creep.x, reached + 200);
 
     const double heartX = visit.clip("progressBar").child("heart").x;
     visit.wait(300);

@@ -61,6 +61,39 @@ TEST(Runner, TheFirstLevelStopsForFiveCardsAndTakesOnlyTheSwipeThatItAsksFor) {
     EXPECT_FALSE(visit.player.playUntil("tutorial"));
 }
 
+// Whichever way she took at the swipe card, the creeps behind the first are in her way at its end.
+TEST(Runner, AfterTheLastCardNobodyComesAtHerForASecondAndAHalf) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        for (const double travel : {-80, 80}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", swipe " << travel);
+            Visit visit(1, {.seed = seed});
+            visit.startLevel(1);
+            const DisplayObject& heroine = visit.object("plyr1");
+            for (const int card : {1, 2, 3, 4, 5}) {
+                visit.until("tutorial.txt_" + std::to_string(card));
+                visit.wait(500);
+                if (card == 3) {
+                    visit.player.swipe(travel);
+                } else {
+                    visit.tap("tutorial.tut_Next");
+                }
+            }
+            ASSERT_FALSE(visit.sees("tutorial"));
+            const double calmEnd = now() + 1500;
+            visit.forgetEvents();
+            while (now() < calmEnd) {
+                for (const DisplayObject* creep : creepsOf(visit)) {
+                    if (laneAt(creep->y) == laneAt(heroine.y)) {
+                        EXPECT_LT(creep->x, heroine.x) << creep->name;
+                    }
+                }
+                visit.step();
+            }
+            EXPECT_FALSE(visit.saw("sound creepBump"));
+        }
+    }
+}
+
 TEST(Runner, ASwipeMovesHerOneLaneAtMost) {
     Visit visit(3);
     visit.startLevel(3);
@@ -85,6 +118,7 @@ TEST(Runner, ASwipeMovesHerOneLaneAtMost) {
     EXPECT_EQ(heroine.y, 692);
 }
 
+// In the first level the only ones to change lanes are those who make way as the lessons end.
 TEST(Runner, ALevelSendsAllItsCreepsAndEachChangesLanesOnceAtMost) {
     for (int level = 1; level <= levelCount; ++level) {
         Visit visit(4);
@@ -92,21 +126,27 @@ TEST(Runner, ALevelSendsAllItsCreepsAndEachChangesLanesOnceAtMost) {
         const RunRules& rules = levels[level - 1].run;
         std::map<std::string, double> lastY;
         std::set<std::string> jumpers;
+        bool cardWasUp = true;
         visit.player.watch = [&] {
             for (DisplayObject* creep : creepsOf(visit)) {
                 double& y = lastY.try_emplace(creep->name, creep->y).first->second;
                 if (y != creep->y) {
                     EXPECT_TRUE(jumpers.insert(creep->name).second);
                     EXPECT_EQ(std::abs(laneAt(y) - laneAt(creep->y)), 1);
-                    EXPECT_LE(creep->x, 708);
+                    if (level == 1) {
+                        EXPECT_TRUE(cardWasUp && !visit.sees("tutorial"));
+                    } else {
+                        EXPECT_LE(creep->x, 708);
+                    }
                     y = creep->y;
                 }
                 EXPECT_LE(creep->asClip()->currentFrame(), rules.geektype);
             }
+            cardWasUp = visit.sees("tutorial");
         };
         ASSERT_TRUE(visit.player.playUntil("endbg1"));
         EXPECT_EQ(std::ssize(lastY), rules.maxCount);
-        EXPECT_EQ(jumpers.empty(), level == 1);
+        EXPECT_TRUE(level == 1 || !jumpers.empty());
         EXPECT_LT(jumpers.size(), lastY.size());
     }
 }
