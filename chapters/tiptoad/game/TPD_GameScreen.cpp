@@ -145,6 +145,7 @@ void TPD_GameScreen::showPopup() {
     popup->text("txt").setText(texts.cell(cell::firstHit));
     popup->text("playBtn.txt").setText(texts.cell(cell::continueLabel));
     popup->addChildAt(*still, 0);
+    popup->name = "popup";
     addChild(*popup);
     addListener(popup->child("playBtn"), event::click, [this] { switchTo<TPD_GameScreen>(false); });
 }
