@@ -29,6 +29,8 @@ TEST(Playthrough, LeadsFromTheGridThroughThreeRoomsToTheChaptersEnd) {
     EXPECT_EQ(visit.stored()["levelCompleted"], Value::list({1, 1, 0}));
     EXPECT_EQ(visit.stored()["levelUnlocked"], Value::list({1, 1, 1}));
     visit.leaveChapter();
+    const std::string tile = visit.turnToTile(Visit::gridPosition);
+    EXPECT_TRUE(visit.sees(tile + ".heart_mc"));
 }
 
 struct Try {
