@@ -92,6 +92,21 @@ TEST(Screens, TheFirstCatchOfTheFirstRoomExplainsItselfOverTheRunThatGoesOn) {
     EXPECT_FALSE(visit.sees("popup"));
 }
 
+TEST(Screens, TheClockEndsTheRunUnderThePopup) {
+    Visit visit;
+    visit.startLevel(0);
+    walkIntoTheFirstLook(visit);
+    visit.wait(1000);
+    ASSERT_TRUE(visit.sees("popup"));
+    visit.forgetEvents();
+    visit.wait(60000 - 6400 - 500);
+    EXPECT_TRUE(visit.sees("popup"));
+    EXPECT_EQ(visit.textOf("time_txt"), "00:01");
+    visit.wait(1000);
+    EXPECT_TRUE(visit.sees("btn_tryAgain"));
+    EXPECT_TRUE(visit.saw("analytics TPD - Lose 1|Tap|"));
+}
+
 TEST(Screens, ACatchSendsTheCoupleBackAndTheThirdEndsTheRunAtOnce) {
     Visit visit(3);
     visit.startLevel(1);
