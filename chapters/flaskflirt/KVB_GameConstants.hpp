@@ -31,14 +31,26 @@ public:
     static constexpr std::array<std::array<double, 2>, 2> CHAR_POS{{{160, 300}, {880, 300}}};
 
     static constexpr std::array<KVB_Level, MAX_LEVELS> LEVELS{{
-        {{0, 1, 3, 4}, {"Anger", "Happyness", "Flirt", "Relax"},
-         {{{{0, 1}, 3}, {{0, 2}, 4}, {{1, 2}, 5}}}, 50, 150},
-        {{2, 4, 8, 7}, {"Sadness", "Relax", "Romance", "Indifferent"},
-         {{{{2, 1}, 9}, {{2, 0}, 4}, {{7, 0}, 8}}}, 34, 180},
-        {{6, 8, 5, 11}, {"Fear", "Romance", "Jealousy", "Confused"},
-         {{{{6, 5}, 10}, {{6, 7}, 11}, {{0, 7}, 8}}}, 25, 210},
-        {{2, 11, 12, 5}, {"Sadness", "Confused", "Care", "Jealousy"},
-         {{{{2, 11}, 12}, {{2, 1}, 5}, {{6, 7}, 11}}}, 25, 210},
+        {{0, 1, 3, 4},
+         {"Anger", "Happyness", "Flirt", "Relax"},
+         {{{{0, 1}, 3}, {{0, 2}, 4}, {{1, 2}, 5}}},
+         50,
+         150},
+        {{2, 4, 8, 7},
+         {"Sadness", "Relax", "Romance", "Indifferent"},
+         {{{{2, 1}, 9}, {{2, 0}, 4}, {{7, 0}, 8}}},
+         34,
+         180},
+        {{6, 8, 5, 11},
+         {"Fear", "Romance", "Jealousy", "Confused"},
+         {{{{6, 5}, 10}, {{6, 7}, 11}, {{0, 7}, 8}}},
+         25,
+         210},
+        {{2, 11, 12, 5},
+         {"Sadness", "Confused", "Care", "Jealousy"},
+         {{{{2, 11}, 12}, {{2, 1}, 5}, {{6, 7}, 11}}},
+         25,
+         210},
     }};
 
     static const KVB_Level& level(unsigned index) { return LEVELS.at(index); }
@@ -46,8 +58,8 @@ public:
 
 // The eleven emotions, in the order of their label cells from 10.
 constexpr std::array<std::string_view, 11> emotionNames{
-    "Anger", "Happyness", "Flirt",    "Relax",    "Sadness", "Romance",
-    "Indifferent", "Fear", "Jealousy", "Confused", "Care"};
+    "Anger",       "Happyness", "Flirt",    "Relax",    "Sadness", "Romance",
+    "Indifferent", "Fear",      "Jealousy", "Confused", "Care"};
 
 // The cell of an emotion's label, or -1 for a name that is none.
 constexpr int labelCellOf(std::string_view emotion) {

@@ -119,7 +119,8 @@ void KVB_GameScreen::addEmoticons() {
     ++ride_;
     const std::array<int, 3> types{cuurentCombo.base[0], cuurentCombo.base[1], cuurentCombo.mix};
     for (int i = 0; i < 3; ++i) {
-        Ref<KVB_Emoticon> emoticon = make<KVB_Emoticon>(types.at(static_cast<std::size_t>(i)), i == 2);
+        Ref<KVB_Emoticon> emoticon =
+            make<KVB_Emoticon>(types.at(static_cast<std::size_t>(i)), i == 2);
         emoticon->visible = i != 2;
         emoticon->mouseEnabled = i != 2;
         KVB_Emoticon* self = emoticon.get();
@@ -243,8 +244,9 @@ void KVB_GameScreen::updateHud() {
         const int frame = static_cast<int>(std::ceil(fill * flask.totalFrames() / 100.0));
         flask.gotoAndStop(std::clamp(frame, 1, flask.totalFrames()));
         UI().text(indexed("flask_txt_", i))
-            .setText(i == 2 ? std::string("?")
-                            : texts.cell(labelCellOf(level_->emotions.at(static_cast<std::size_t>(i)))));
+            .setText(
+                i == 2 ? std::string("?")
+                       : texts.cell(labelCellOf(level_->emotions.at(static_cast<std::size_t>(i)))));
     }
     UI().text("timer_txt").setText(kit::clockText(level_->gameTime - gameTimer->currentCount()));
 }

@@ -1,0 +1,66 @@
+#include "Flaskflirt.hpp"
+
+#include <algorithm>
+
+namespace tv::test {
+namespace {
+
+TEST(Playthrough, AnAttentivePlayerWinsAllFourFromAFreshStore) {
+    Flaskflirt game{Value()};
+    Driver& driver = game.driver;
+    game.startLevel(1);
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const std::string tag = "(" + std::to_string(level) + ")";
+        EXPECT_TRUE(driver.saw("analytics VIALX - Start " + tag + "|Tap|"));
+        game.player.playToEnd({});
+        ASSERT_TRUE(game.player.won());
+        EXPECT_TRUE(driver.saw("analytics VIALX - Win " + tag + "|Tap|"));
+        EXPECT_EQ(driver.saw("stage CHAPTER_COMPLETED"), level == 4);
+        EXPECT_EQ(driver.sees("next_btn"), level < 4);
+        if (level < 4) {
+            game.tap("next_btn");
+        }
+    }
+    EXPECT_TRUE(std::ranges::none_of(
+        driver.events(), [](const std::string& line) { return line.starts_with("unknownSound"); }));
+    EXPECT_EQ(driver.take("achievement"), (Lines{"ACH_48", "ACH_49", "ACH_50"}));
+    // The last level's win writes nothing.
+    EXPECT_EQ(game.stored(), storeWith(4, 3));
+    driver.leaveChapter();
+    EXPECT_TRUE(driver.sees("heart_mc"));
+}
+
+int winsOutOfTen(int level, const Player::Options& options) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Flaskflirt game(unlockedStore(), "en", seed);
+        game.startLevel(level);
+        game.player.playToEnd(options);
+        wins += game.player.won() ? 1 : 0;
+    }
+    return wins;
+}
+
+TEST(Playthrough, WaitingForTheMixesWinsEveryLevel) {
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GE(winsOutOfTen(level, {}), 8);
+    }
+}
+
+TEST(Playthrough, TappingNothingOrEveryBaseAtOnceLoses) {
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        for (const Player::Style style : {Player::Style::Idle, Player::Style::Hasty}) {
+            Flaskflirt game(unlockedStore());
+            game.startLevel(level);
+            game.player.playToEnd({.style = style});
+            EXPECT_TRUE(
+                game.driver.saw("analytics VIALX - Lose (" + std::to_string(level) + ")|Tap|"));
+        }
+    }
+}
+
+} // namespace
+} // namespace tv::test
