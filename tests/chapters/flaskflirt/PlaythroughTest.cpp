@@ -6,6 +6,8 @@ namespace tv::test {
 namespace {
 
 TEST(Playthrough, AnAttentivePlayerWinsAllFourFromAFreshStore) {
+    // The hidden third flask of each level, named once it is full.
+    const std::string hidden[] = {"Flirt", "Romance", "Jealousy", "Care"};
     Flaskflirt game{Value()};
     Driver& driver = game.driver;
     game.startLevel(1);
@@ -15,6 +17,7 @@ TEST(Playthrough, AnAttentivePlayerWinsAllFourFromAFreshStore) {
         EXPECT_TRUE(driver.saw("analytics VIALX - Start " + tag + "|Tap|"));
         game.player.playToEnd({});
         ASSERT_TRUE(game.player.won());
+        EXPECT_EQ(driver.textOf("flask_mc.txt"), hidden[level - 1]);
         EXPECT_TRUE(driver.saw("analytics VIALX - Win " + tag + "|Tap|"));
         EXPECT_EQ(driver.saw("stage CHAPTER_COMPLETED"), level == 4);
         EXPECT_EQ(driver.sees("next_btn"), level < 4);
