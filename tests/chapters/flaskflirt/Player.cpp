@@ -137,6 +137,10 @@ void Player::playToEnd(const Options& options, double mostMs) {
     const double end = mostMs;
     double spent = 0;
     while (!atEnd() && spent < end) {
+        if (driver_.find("timer_txt") != nullptr) {
+            const std::string clock = driver_.textOf("timer_txt");
+            secondsLeft_ = std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+        }
         const double late = options.reactionMs + jitter(dice_);
         if (DisplayObject* button = driver_.find("PlayagnBtn"); button != nullptr) {
             // The goal and the clock ask for nothing but the button; the others name a feeling.

@@ -30,6 +30,8 @@ public:
     // From the level's start to its end screen, or until `mostMs` have passed.
     void playToEnd(const Options& options, double mostMs = 400000);
     bool won() const;
+    // What the clock showed when last seen, in seconds.
+    int secondsLeft() const { return secondsLeft_; }
 
 private:
     struct Feeling {
@@ -53,6 +55,7 @@ private:
     std::mt19937 dice_;
     // What a pair makes, once seen.
     std::map<std::pair<int, int>, int> mixes_;
+    int secondsLeft_ = 0;
 };
 
 } // namespace tv::test

@@ -34,21 +34,34 @@ TEST(Playthrough, AnAttentivePlayerWinsAllFourFromAFreshStore) {
     EXPECT_TRUE(driver.sees("heart_mc"));
 }
 
-int winsOutOfTen(int level, const Player::Options& options) {
+struct Tally {
     int wins = 0;
+    // The least time left on a won level.
+    int leastSecondsLeft = 1000;
+};
+
+Tally winsOutOfTen(int level, const Player::Options& options) {
+    Tally tally;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         Flaskflirt game(unlockedStore(), "en", seed);
         game.startLevel(level);
         game.player.playToEnd(options);
-        wins += game.player.won() ? 1 : 0;
+        if (game.player.won()) {
+            ++tally.wins;
+            tally.leastSecondsLeft = std::min(tally.leastSecondsLeft, game.player.secondsLeft());
+        }
     }
-    return wins;
+    return tally;
 }
 
-TEST(Playthrough, WaitingForTheMixesWinsEveryLevel) {
+// Each level leaves an attentive player time to spare; the second, whose indifferent flask
+// and romance mix come from the same pair, leaves the least.
+TEST(Playthrough, WaitingForTheMixesWinsEveryLevelWithTimeToSpare) {
     for (int level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_GE(winsOutOfTen(level, {}), 8);
+        const Tally tally = winsOutOfTen(level, {});
+        EXPECT_GE(tally.wins, 8);
+        EXPECT_GE(tally.leastSecondsLeft, 20);
     }
 }
 
