@@ -25,6 +25,8 @@ constexpr double firstPromptSeconds = 1;
 constexpr double thirdPromptSeconds = 0.8;
 constexpr double fifthPromptSeconds = 0.5;
 constexpr int flasks = 4;
+constexpr double mixStartScale = 0.3;
+constexpr double mixPopSeconds = 0.25;
 // The prompts that the first level shows, one after another.
 constexpr int lastPrompt = 5;
 
@@ -153,6 +155,10 @@ void KVB_GameScreen::onBubbleMet() {
         currentEmoticons[static_cast<std::size_t>(i)]->mouseEnabled = i == 2;
     }
     sounds().playSound(sound::merge, false);
+    // The two swirl into one.
+    KVB_Emoticon& mix = *currentEmoticons[2];
+    mix.scaleX = mix.scaleY = mixStartScale;
+    tween(mix, mixPopSeconds).scale(1).ease({Ease::Back, Ease::Out});
     if (_taskCount == 3) {
         showTask();
         return;
@@ -195,7 +201,11 @@ void KVB_GameScreen::onEmoticon(KVB_Emoticon& emoticon) {
     }
     emoticon.clicked = true;
     sounds().playSound(sound::tap, false);
-    if (const int flask = fill(emoticon.type); flask >= 0) {
+    const int flask = fill(emoticon.type);
+    Ref<MovieClip> burst = makeClip("KVB_CatchBurst", {{"wanted", flask >= 0 ? "1" : "0"}});
+    burst->moveTo(stageToLocal(emoticon.localToStage({0, 0})));
+    addChild(burst);
+    if (flask >= 0) {
         const std::string label = headLabel(level_->emotions.at(static_cast<std::size_t>(flask)));
         UI().clip("char_0.head").gotoAndStop(label);
         UI().clip("char_1.head").gotoAndStop(label);
