@@ -74,6 +74,7 @@ void KVB_GameScreen::initialize() {
     if (level == 0) {
         _taskCount = 0;
         Ref<MovieClip> task = makeClip("TaskMc");
+        task->name = "TaskMc";
         task->visible = false;
         task->mouseEnabled = false;
         addChild(task);

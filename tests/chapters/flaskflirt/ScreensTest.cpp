@@ -1,5 +1,6 @@
 #include "Flaskflirt.hpp"
 
+#include "runtime/text/TextField.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
 #include <random>
@@ -102,6 +103,42 @@ TEST(Screens, HurriedTapsThroughThePromptsNeverLeaveTheLevelStuck) {
         }
         game.player.playToEnd({});
         EXPECT_TRUE(game.player.won());
+    }
+}
+
+// The texts that code sets, in every language: the flask labels of each level, the hint
+// button and the five prompts, none shrunk below the smallest size that reads well.
+TEST(Screens, EveryTextThatCodeSetsFitsAtAReadableSize) {
+    constexpr double smallest = 20;
+    for (const std::string language : {"en", "fr", "it", "es", "de", "pt", "in"}) {
+        for (int level = 1; level <= 4; ++level) {
+            SCOPED_TRACE(language + " " + std::to_string(level));
+            Flaskflirt game(level == 1 ? storeWith(1, 0) : unlockedStore(), language);
+            Driver& driver = game.driver;
+            game.startLevel(level);
+            const auto fitted = [&driver](const std::string& name) {
+                const auto& field = dynamic_cast<const TextField&>(driver.object(name));
+                EXPECT_TRUE(field.fits()) << name;
+                return field.fittedSize();
+            };
+            for (int flask = 0; flask < 4; ++flask) {
+                EXPECT_GE(fitted("flask_txt_" + std::to_string(flask)), smallest);
+            }
+            EXPECT_GE(fitted("hint_btn.txt"), smallest);
+            if (level > 1) {
+                continue;
+            }
+            // Through the prompts: the button, the yellow base, the red base, the button twice.
+            const std::string steps[] = {"PlayagnBtn", "holder_1", "holder_0", "PlayagnBtn",
+                                         "PlayagnBtn"};
+            for (const std::string& step : steps) {
+                driver.until("PlayagnBtn", 20000);
+                EXPECT_GE(fitted("TaskMc.txt"), smallest) << step;
+                const auto& path = dynamic_cast<const Sprite&>(driver.object("emoticonPath"));
+                driver.tap(step == "PlayagnBtn" ? driver.object(step).localToStage({0, 0})
+                                                : path.child(step).localToStage({0, 0}));
+            }
+        }
     }
 }
 
