@@ -75,6 +75,24 @@ TEST(Screens, APromptHoldsTheLevelUntilItIsDismissed) {
     driver.until("PlayagnBtn", 2000);
 }
 
+// The mix waits unseen where the two will meet; a finger there before they do catches nothing.
+TEST(Screens, AHiddenMixTakesNoTap) {
+    Flaskflirt game;
+    Driver& driver = game.driver;
+    game.startLevel(2);
+    driver.until("emoticonPath", 5000);
+    driver.wait(600);
+    const auto& path = dynamic_cast<const Sprite&>(driver.object("emoticonPath"));
+    driver.forgetEvents();
+    driver.tap(path.child("holder_2").localToStage({0, 0}));
+    EXPECT_FALSE(driver.saw("sound KVB_TapSound"));
+    // At the meeting it shows, and takes the tap.
+    driver.waitFor([&] { return path.child("holder_2").stageBounds().width > 0; }, 4000);
+    driver.wait(300);
+    driver.tap(path.child("holder_2").localToStage({0, 0}));
+    EXPECT_TRUE(driver.saw("sound KVB_TapSound"));
+}
+
 // A hurried player taps whatever shows, the prompts' button among it, as fast as it can; the
 // level always goes on, and can be won from wherever it left off.
 TEST(Screens, HurriedTapsThroughThePromptsNeverLeaveTheLevelStuck) {
