@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/splitsy/Levels.hpp"
+#include "chapters/splitsy/level/People.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
 namespace tv::splitsy {
@@ -19,6 +20,16 @@ public:
     // The dark heart is held, and the dog has gone to the old man.
     bool oldMeter = false;
     bool loseByLust = false;
+    int couples = 0;
+    int countCouple = 0;
+    int myLife = 3;
+    int percent = 0;
+
+    // From the girlfriends and the men.
+    void caught();
+    void coupleLeaves(int couple);
+    // 2 when a man's look reaches her, 3 when the heart is let go.
+    void mainGirlLooks(int frame);
 
 private:
     void onTick();
@@ -28,6 +39,23 @@ private:
     void onDarkHeartPress();
     void onDarkHeartRelease();
     void removeEvents();
+    void stepPeople();
+    bool hudBar();
+    void lvlComplete();
+    void life();
+    void route(bool won);
+
+    struct Couple {
+        Man_SPX* man;
+        Girl_SPX* girl;
+    };
+    std::vector<Couple> couples_;
+    int level_ = 1;
+    bool loopRuns_ = false;
+    bool won_ = false;
+    bool routed_ = false;
+    int mainGirlFrame_ = 1;
+    int mainGirlTicks_ = 0;
 
     const LevelRules* rules_ = nullptr;
 };

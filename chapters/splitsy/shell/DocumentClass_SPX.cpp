@@ -54,6 +54,8 @@ DocumentClass_SPX::DocumentClass_SPX() : ChapterDocument(documentOptions()) {
 
 void DocumentClass_SPX::bindClips(ClipLibrary& library) {
     library.bind<Level_SPX>("Level_SPX");
+    library.bind<Man_SPX>("Man_SPX");
+    library.bind<Girl_SPX>("Girl_SPX");
 }
 
 void DocumentClass_SPX::showTitle() {
