@@ -7,6 +7,7 @@
 #include "runtime/text/TextField.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace tv::splitsy {
 namespace {
@@ -22,6 +23,9 @@ constexpr double resultWaitMs = 1500;
 // How long the main girl's two reactions last.
 constexpr int throwsChocolates = 83;
 constexpr int changesPosition = 82;
+// Where the tutorial's popup stands, on the stage and off it.
+constexpr double popupShown = 512;
+constexpr double popupHidden = -900;
 
 // The girlfriends of couples 1 to 3: yellow, blue and green.
 constexpr std::array<WatchCycle, 3> cycles{{
@@ -51,7 +55,8 @@ constexpr std::array<WatchCycle, 3> cycles{{
      .turning = 70,
      .turnLabel = "kiss",
      .testsFrom = 20,
-     .testsTo = 20},
+     .testsTo = 20,
+     .holdsForTutorial = true},
 }};
 
 int roundHalfUp(double value) {
@@ -65,8 +70,10 @@ void Level_SPX::start(int level) {
     rules_ = &rulesOf(level);
     DocumentClass_SPX& root = DocumentClass_SPX::getInstance();
     root.isPause = false;
-    // The tutorial that would hold the first level's clock is still to come.
-    DocumentClass_SPX::tutorial = false;
+    // The tutorial is for a first level that is played before any other.
+    if (level != 1) {
+        DocumentClass_SPX::tutorial = false;
+    }
     child<TextField>("hud_mc.txtTime").setText(kit::Hub::chapterTxt()["T"]);
     child<TextField>("hud_mc.clockTxt").setText(rules_->seconds);
     child("hud_mc.levelBar_mc.barFill_mc").scaleX = 0;
@@ -84,9 +91,74 @@ void Level_SPX::start(int level) {
         girl->child("exclamation_mc").visible = false;
         couples_.push_back({man, girl});
     }
+    on(event::enterFrame, this, &Level_SPX::onTick);
+    if (level == 1 && DocumentClass_SPX::tutorial) {
+        startGame();
+        return;
+    }
     oldManMeter();
     loopRuns_ = true;
-    on(event::enterFrame, this, &Level_SPX::onTick);
+    lustRuns_ = true;
+}
+
+// The tutorial holds the clock and the old man until its last page.
+void Level_SPX::startGame() {
+    setTimeout(1000, this, &Level_SPX::sixthPopupClick);
+}
+
+MovieClip& Level_SPX::popup() const {
+    return DocumentClass_SPX::getInstance().child<MovieClip>("popupMc");
+}
+
+void Level_SPX::showPage(std::string_view page, const std::string& key) {
+    popup().gotoAndStop(std::string(page));
+    if (!key.empty()) {
+        popup().child<TextField>("pop1.txt").setText(kit::Hub::chapterTxt()[key]);
+    }
+}
+
+void Level_SPX::sixthPopupClick() {
+    if (stage() == nullptr) {
+        return;
+    }
+    popup().x = popupShown;
+    popup().setTouchable(false);
+    showPage("two", "V");
+}
+
+void Level_SPX::creamPressed() {
+    if (!DocumentClass_SPX::tutorial || std::exchange(notAgainOne, true)) {
+        return;
+    }
+    showPage("blank", "");
+    for (const Couple& couple : couples_) {
+        couple.girl->lookAway();
+    }
+    lustRuns_ = true;
+}
+
+void Level_SPX::showMarkPage() {
+    showPage("three", "D");
+    popup().setTouchable(true);
+    popup().child("nextBtn2").on(event::click, this, &Level_SPX::callFourthPopup);
+    lustRuns_ = false;
+}
+
+void Level_SPX::callFourthPopup() {
+    showPage("five", "F");
+    popup().mouseEnabled = false;
+    for (const Couple& couple : couples_) {
+        couple.girl->playOn();
+    }
+    oldManMeter();
+}
+
+void Level_SPX::fifthPopupClick() {
+    lustRuns_ = true;
+    showPage("blank", "");
+    popup().x = popupHidden;
+    DocumentClass_SPX::tutorial = false;
+    loopRuns_ = true;
 }
 
 void Level_SPX::onTick() {
@@ -107,7 +179,7 @@ void Level_SPX::onTick() {
         }
     }
     stepPeople();
-    if (!won_ && !lustFillRate()) {
+    if (!won_ && lustRuns_ && !lustFillRate()) {
         removeEvents();
         loseByLust = true;
         route(false);
@@ -222,6 +294,9 @@ void Level_SPX::mainGirlLooks(int frame) {
 }
 
 void Level_SPX::oldManMeter() {
+    if (std::exchange(darkHeartWired_, true)) {
+        return;
+    }
     Sprite& heart = child<Sprite>("lustMeter_mc.heartMc");
     heart.handCursor = true;
     heart.on(event::press, this, &Level_SPX::onDarkHeartPress);
@@ -234,6 +309,9 @@ void Level_SPX::onDarkHeartPress() {
         child<MovieClip>("doggy_mc").gotoAndStop(2);
     }
     child<MovieClip>("lustMeter_mc.heartMc").gotoAndStop(2);
+    if (DocumentClass_SPX::tutorial) {
+        fifthPopupClick();
+    }
 }
 
 void Level_SPX::onDarkHeartRelease() {

@@ -30,6 +30,10 @@ public:
     void coupleLeaves(int couple);
     // 2 when a man's look reaches her, 3 when the heart is let go.
     void mainGirlLooks(int frame);
+    // The first level's tutorial.
+    void creamPressed();
+    void showMarkPage();
+    bool notAgainOne = false;
 
 private:
     void onTick();
@@ -44,6 +48,12 @@ private:
     void lvlComplete();
     void life();
     void route(bool won);
+    void startGame();
+    void sixthPopupClick();
+    void callFourthPopup();
+    void fifthPopupClick();
+    void showPage(std::string_view page, const std::string& key);
+    MovieClip& popup() const;
 
     struct Couple {
         Man_SPX* man;
@@ -52,6 +62,8 @@ private:
     std::vector<Couple> couples_;
     int level_ = 1;
     bool loopRuns_ = false;
+    bool lustRuns_ = false;
+    bool darkHeartWired_ = false;
     bool won_ = false;
     bool routed_ = false;
     int mainGirlFrame_ = 1;

@@ -6,6 +6,7 @@
 #include "runtime/Runtime.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace tv::splitsy {
 namespace {
@@ -66,6 +67,9 @@ void Man_SPX::becomeActive(Level_SPX& level) {
 void Man_SPX::onPress() {
     if (!DocumentClass_SPX::getInstance().isPause && value <= full) {
         eyeContact = true;
+    }
+    if (auto* level = ancestor<Level_SPX>(); level != nullptr && couple == 3) {
+        level->creamPressed();
     }
     child<MovieClip>("bar_mc.heartMc").gotoAndStop(2);
 }
@@ -128,6 +132,9 @@ void Girl_SPX::lookAway() {
 }
 
 void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
+    if (held_) {
+        return;
+    }
     ++age_;
     switch (state_) {
     case State::Entering:
@@ -147,6 +154,11 @@ void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
     case State::Away:
         if (age_ >= cycle->markAt) {
             child("exclamation_mc").visible = true;
+        }
+        if (age_ == cycle->markAt && cycle->holdsForTutorial && DocumentClass_SPX::tutorial &&
+            !std::exchange(heldOnce_, true)) {
+            held_ = true;
+            level.showMarkPage();
         }
         if (age_ >= cycle->away) {
             enter(State::Turning);

@@ -26,6 +26,8 @@ struct WatchCycle {
     bool watchesThroughTutorial = false;
     // A catch in the blue girl's turn-back empties his meter too.
     bool emptiesMeter = false;
+    // The green girl waits, mark up, for the tutorial's page on it.
+    bool holdsForTutorial = false;
 };
 
 // A man on a bench: his love meter fills while the red heart is held on him, and when it is full
@@ -63,6 +65,8 @@ public:
     void tick(Level_SPX& level, Man_SPX& man);
     void go();
     void lookAway();
+    // Lets a look-away held for the tutorial go on.
+    void playOn() { held_ = false; }
 
     const WatchCycle* cycle = nullptr;
 
@@ -73,6 +77,8 @@ private:
 
     State state_ = State::Entering;
     int age_ = 0;
+    bool held_ = false;
+    bool heldOnce_ = false;
 };
 
 } // namespace tv::splitsy

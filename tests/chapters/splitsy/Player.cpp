@@ -12,6 +12,8 @@ constexpr double tickMs = 1000.0 / 24;
 constexpr int sendDogAt = 70;
 constexpr int dogDoneAt = 4;
 constexpr int lookingAway = 3;
+constexpr int tutorialFirstPage = 2;
+constexpr int tutorialDogPage = 5;
 
 } // namespace
 
@@ -36,6 +38,23 @@ void Player::let() {
         driver_.release();
         hold_ = Hold::None;
     }
+}
+
+// The first level's tutorial asks for a press on a man, then Next, then the dark heart.
+bool Player::followTutorial() {
+    if (!driver_.sees("pop1.txt")) {
+        return false;
+    }
+    const int page = driver_.clip("popupMc").currentFrame();
+    if (page == tutorialFirstPage && driver_.sees("boy3_mc.bar_mc.heartMc")) {
+        driver_.press("boy3_mc.bar_mc.heartMc");
+        driver_.release();
+    } else if (driver_.sees("nextBtn2")) {
+        driver_.tap("nextBtn2");
+    } else if (page == tutorialDogPage) {
+        driver_.tap("lustMeter_mc.heartMc");
+    }
+    return true;
 }
 
 void Player::act(const Sight& sight) {
@@ -94,7 +113,7 @@ bool Player::playLevel() {
         }
         seen_.push_back(look());
         if (seen_.size() > lagTicks) {
-            if (!idle) {
+            if (!followTutorial() && !idle) {
                 act(seen_.front());
             }
             seen_.pop_front();

@@ -20,7 +20,7 @@ public:
 
     // Holds the heart of the first man, whatever his girlfriend does.
     bool holdsRegardless = false;
-    // Does nothing at all.
+    // Does nothing but what the tutorial asks.
     bool idle = false;
     // Ticks that the last level lasted.
     int ticksPlayed = 0;
@@ -33,6 +33,7 @@ private:
     enum class Hold { None, Man, Dog };
 
     Sight look();
+    bool followTutorial();
     void act(const Sight& sight);
     void let();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tv::splitsy {
 namespace {
 
@@ -27,17 +29,19 @@ TEST(Shell, AFirstVisitOpensOnlyTheFirstParkAndTellsTheHubInOrder) {
 }
 
 TEST(Shell, EachLevelCountsItsClockDownTwentyFiveTicksASecond) {
-    for (const auto& [level, start] : {std::pair{1, 120}, {2, 120}, {3, 150}}) {
+    // The first level's tutorial holds its clock.
+    for (const auto& [level, start, counts] : {std::tuple{1, 120, 0}, {2, 120, 1}, {3, 150, 1}}) {
         Visit visit(3);
         visit.startLevel(level);
         for (int tick = 0; tick < 20; ++tick) {
             visit.step();
         }
-        EXPECT_EQ(visit.textOf("clockTxt"), std::to_string(start - 1)) << "level " << level;
+        EXPECT_EQ(visit.textOf("clockTxt"), std::to_string(start - counts)) << "level " << level;
         for (int tick = 20; tick < 260; ++tick) {
             visit.step();
         }
-        EXPECT_EQ(visit.textOf("clockTxt"), std::to_string(start - 10)) << "level " << level;
+        EXPECT_EQ(visit.textOf("clockTxt"), std::to_string(start - 10 * counts))
+            << "level " << level;
         EXPECT_EQ(visit.textOf("txtTime"), "Time") << "level " << level;
     }
 }
@@ -84,11 +88,10 @@ TEST(Shell, TheLastParksLossesCountButOpenNothing) {
 }
 
 TEST(Level, TheDogHoldsTheOldManDownAndTheClockRunsOut) {
-    Visit visit;
-    visit.startLevel(1);
+    Visit visit(2);
+    visit.startLevel(2);
     visit.wait(20000);
-    const int before = visit.clip("lustMeter_mc.meterMc").currentFrame();
-    EXPECT_GT(before, 30);
+    EXPECT_GT(visit.clip("lustMeter_mc.meterMc").currentFrame(), 20);
     visit.press("lustMeter_mc.heartMc");
     EXPECT_EQ(visit.clip("doggy_mc").currentFrame(), 2);
     visit.wait(5000);
@@ -99,7 +102,7 @@ TEST(Level, TheDogHoldsTheOldManDownAndTheClockRunsOut) {
     EXPECT_FALSE(visit.sees("levelLose"));
     EXPECT_TRUE(visit.waitFor([&] { return visit.sees("levelLose"); }, 10000));
     visit.release();
-    EXPECT_EQ(visit.takeRequests().front(), "SPZ - Lose Level 1");
+    EXPECT_EQ(visit.takeRequests().front(), "SPZ - Lose Level 2");
 }
 
 } // namespace

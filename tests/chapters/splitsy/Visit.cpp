@@ -1,5 +1,7 @@
 #include "tests/chapters/splitsy/Visit.hpp"
 
+#include "tests/chapters/splitsy/Player.hpp"
+
 #include "runtime/storage/LocalStore.hpp"
 #include "runtime/storage/Value.hpp"
 #include "tests/support/Files.hpp"
@@ -24,9 +26,10 @@ void Visit::startLevel(int level) {
 }
 
 void Visit::loseByLust() {
-    // Level 1's meter fills in about 1415 ticks, and the others' in about 1980.
-    if (!waitFor([this] { return sees("levelLose"); }, 90000)) {
-        throw std::runtime_error("the old man's meter did not end the level");
+    Player idler(*this);
+    idler.idle = true;
+    if (idler.playLevel()) {
+        throw std::runtime_error("the level was won");
     }
     wait(1000); // The buttons fade in.
 }
