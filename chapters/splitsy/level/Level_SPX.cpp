@@ -6,6 +6,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/text/TextField.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -282,6 +283,10 @@ void Level_SPX::coupleLeaves(int couple) {
             each.girl->go();
         }
     }
+}
+
+void Level_SPX::showContact(int bench, int frame) {
+    child<MovieClip>("contact" + std::to_string(bench) + "_mc").gotoAndStop(std::max(frame, 1));
 }
 
 void Level_SPX::mainGirlLooks(int frame) {

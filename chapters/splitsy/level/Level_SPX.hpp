@@ -30,6 +30,8 @@ public:
     void coupleLeaves(int couple);
     // 2 when a man's look reaches her, 3 when the heart is let go.
     void mainGirlLooks(int frame);
+    // The contact clip over the bench of a couple that has not moved.
+    void showContact(int bench, int frame);
     // The first level's tutorial.
     void creamPressed();
     void showMarkPage();

@@ -37,12 +37,14 @@ void Man_SPX::tick(Level_SPX& level) {
         value += gain;
         xScale = static_cast<int>(std::floor(value * 100 + 0.5));
         child("bar_mc.fill_mc").scaleX = value;
+        level.showContact(couple, xScale);
         if (xScale == lookedAt) {
             level.mainGirlLooks(2);
         }
     } else if (value >= full) {
         leave(level);
     } else {
+        level.showContact(couple, 1);
         gotoAndStop("sit");
     }
 }
@@ -92,6 +94,7 @@ void Man_SPX::leave(Level_SPX& level) {
     mainStage().off(event::release, this);
     child("bar_mc").visible = false;
     ++level.couples;
+    level.showContact(couple, 1);
     gotoAndPlay("go");
     kit::sounds().playSound("whoosh_SPX", false);
     level.coupleLeaves(couple);
