@@ -73,8 +73,8 @@ void TaxiRide::startGame() {
     kit::Hub::showTopMiniBanner();
     const Level& level = currentLevel();
     text("panel_mc.time_txt").setText(level.seconds);
-    for (std::string_view watcher : {"car_anim.car_mc.driver_mc", "car_anim.car_mc.couple_mc",
-                                     "obstacles.obstacle_anim"}) {
+    for (std::string_view watcher :
+         {"car_anim.car_mc.driver_mc", "car_anim.car_mc.couple_mc", "obstacles.obstacle_anim"}) {
         if (auto* sprite = find<Sprite>(watcher)) {
             sprite->setTouchable(false);
         }

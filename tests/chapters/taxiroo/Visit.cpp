@@ -22,7 +22,7 @@ void Visit::startLevel(int level) {
     } else if (!sees("customLevelSelect")) {
         for (std::string_view button : {"winLevelSelect", "levelSelect_btn", "finalLevelSelect"}) {
             if (sees(button)) {
-                tap(button);
+                tap(std::string(button));
                 break;
             }
         }
