@@ -7,8 +7,10 @@ namespace {
 
 constexpr Point kissSpot{512, 380};
 
+// An empty bar is not to be seen.
 double barScale(Visit& visit) {
-    return visit.object("bar_mc").scaleX;
+    const DisplayObject* bar = visit.find("bar_mc");
+    return bar != nullptr ? bar->scaleX : 0;
 }
 
 bool driverDrives(Visit& visit) {

@@ -36,5 +36,52 @@ TEST(Shell, TheKissMeterIsAsWideAsTheRidesWereTunedFor) {
     EXPECT_LE(width, 120);
 }
 
+TEST(Shell, TheThirdLostRideOpensTheNextOneOnItsLoseScreen) {
+    Visit visit;
+    visit.startLevel(1);
+    visit.player.kissing = Player::Kissing::Never;
+    for (int loss = 1; loss <= 3; ++loss) {
+        ASSERT_FALSE(visit.player.finishLevel());
+        visit.wait(400);
+        EXPECT_EQ(visit.textOf("levelLoseText.txt1"), "Out of time!");
+        const DisplayObject& next = visit.object("NextLevel_btn");
+        if (loss < 3) {
+            EXPECT_EQ(next.alpha, 0.5);
+            EXPECT_EQ(visit.stored("levelCompleted"), "[true,false,false,false]");
+            visit.tap(visit.pointOf("NextLevel_btn.txt"));
+            EXPECT_TRUE(visit.sees("TryAgain_btn"));
+            visit.forgetEvents();
+            visit.tap("TryAgain_btn");
+            EXPECT_EQ(visit.takeRequests(),
+                      (Lines{"KVB - Play Again|Properties|Level 1", "HIDEYOYO",
+                             "KVB - Start Level 1", "SHOWTOPMINIBANNER"}));
+        }
+    }
+    EXPECT_EQ(visit.object("NextLevel_btn").alpha, 1);
+    EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false]");
+    visit.tap("NextLevel_btn");
+    EXPECT_EQ(visit.textOf("time_txt"), "90");
+    EXPECT_FALSE(visit.sees("nextBtn1")); // Only the first ride teaches.
+}
+
+TEST(Shell, EveryWinOfTheLastRideCompletesTheChapter) {
+    Visit visit(4);
+    visit.startLevel(4);
+    for (int win = 1; win <= 2; ++win) {
+        ASSERT_TRUE(visit.player.finishLevel());
+        visit.wait(400);
+        if (win == 1) {
+            EXPECT_TRUE(visit.saw("achievement ACH_11")); // The hub tells of it once.
+        }
+        const Lines ending = visit.takeRequests();
+        ASSERT_GE(ending.size(), 7U);
+        EXPECT_EQ(Lines(ending.end() - 7, ending.end()),
+                  (Lines{"End Screen", "KVB - End Screen", "CHAPTER_COMPLETED", "SHOWTOPBANNER",
+                         "KVB - Win Level 4", "SHOWYOYO", "CHECKINTERSTITIAL"}));
+        EXPECT_EQ(visit.textOf("txt1"), "Happily ever after!");
+        visit.tap("finalPlayAgain");
+    }
+}
+
 } // namespace
 } // namespace tv::taxiroo
