@@ -64,7 +64,10 @@ TEST(DownloadedModulesTest, ALargeDownloadIsCheckedWrittenAndReadBesideTheFrames
         context.advance(10);
         longestMs = std::max(longestMs, msSince(frame));
     }
-    const double peakMiB = static_cast<double>(peakBytes() - before) / (1 << 20);
+    // The kernel's counts of a process's pages lag a little behind its threads, so the peak that
+    // it reports may even fall short of the one read before.
+    const std::size_t after = peakBytes();
+    const double peakMiB = static_cast<double>(after > before ? after - before : 0) / (1 << 20);
     std::cout << "a 60 MiB download: longest event " << longestMs << " ms, saved after "
               << msSince(start) << " ms, peak " << peakMiB << " MiB above the body\n";
     EXPECT_TRUE(*saved);
