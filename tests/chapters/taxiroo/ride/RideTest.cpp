@@ -89,5 +89,31 @@ TEST(Ride, ThePauseLiftsTheFingerAndHoldsTheClockButNotAPass) {
     EXPECT_EQ(visit.textOf("time_txt"), "72");
 }
 
+TEST(Ride, TheSecondLessonHoldsTheRideEvenThroughAPauseAndComesOncePerVisit) {
+    Visit visit;
+    visit.startLevel(1);
+    visit.tap("nextBtn1");
+    ASSERT_TRUE(visit.waitFor([&] { return visit.sees("nextBtn2"); }, 16000));
+    const std::string clock = visit.textOf("time_txt");
+    visit.background();
+    visit.foreground();
+    visit.wait(3000);
+    EXPECT_EQ(visit.textOf("time_txt"), clock);
+    for (std::string_view page : {"nextBtn2", "nextBtn3", "nextBtn4", "nextBtn5"}) {
+        visit.tap(std::string(page));
+        visit.wait(300);
+    }
+    EXPECT_FALSE(visit.sees("nextBtn5"));
+    visit.wait(1100);
+    EXPECT_NE(visit.textOf("time_txt"), clock);
+
+    visit.player.kissing = Player::Kissing::Never;
+    ASSERT_FALSE(visit.player.finishLevel());
+    visit.tap("TryAgain_btn");
+    EXPECT_FALSE(visit.sees("nextBtn1"));
+    visit.wait(16000);
+    EXPECT_FALSE(visit.sees("nextBtn2"));
+}
+
 } // namespace
 } // namespace tv::taxiroo
