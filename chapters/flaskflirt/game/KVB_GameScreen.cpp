@@ -158,12 +158,14 @@ void KVB_GameScreen::onBubbleMet() {
     sounds().playSound(sound::merge, false);
     // The two swirl into one.
     KVB_Emoticon& mix = *currentEmoticons[2];
-    mix.scaleX = mix.scaleY = mixStartScale;
-    tween(mix, mixPopSeconds).scale(1).ease({Ease::Back, Ease::Out});
     if (_taskCount == 3) {
+        // The prompt holds every tween, so the mix it asks to be tapped is shown whole at once.
+        mix.scaleX = mix.scaleY = 1;
         showTask();
         return;
     }
+    mix.scaleX = mix.scaleY = mixStartScale;
+    tween(mix, mixPopSeconds).scale(1).ease({Ease::Back, Ease::Out});
     const int ride = ride_;
     delayedCall(mergeSeconds, this, [this, ride] {
         if (ride == ride_) {

@@ -93,6 +93,24 @@ TEST(Screens, AHiddenMixTakesNoTap) {
     EXPECT_TRUE(driver.saw("sound KVB_TapSound"));
 }
 
+// The fourth prompt comes at the first meeting and asks for the mix: the mix shows whole while
+// the prompt holds every tween.
+TEST(Screens, TheMixThatThePromptAsksForShowsWhole) {
+    Flaskflirt game{storeWith(1, 0)};
+    Driver& driver = game.driver;
+    game.startLevel(1);
+    for (const std::string step : {"PlayagnBtn", "holder_1", "holder_0"}) {
+        driver.until("PlayagnBtn", 20000);
+        const auto& path = dynamic_cast<const Sprite&>(driver.object("emoticonPath"));
+        driver.tap(step == "PlayagnBtn" ? driver.object(step).localToStage({0, 0})
+                                        : path.child(step).localToStage({0, 0}));
+    }
+    driver.until("PlayagnBtn", 20000);
+    driver.wait(1000);
+    const auto& path = dynamic_cast<const Sprite&>(driver.object("emoticonPath"));
+    EXPECT_GE(path.child("holder_2").stageBounds().width, 70);
+}
+
 // A hurried player taps whatever shows, the prompts' button among it, as fast as it can; the
 // level always goes on, and can be won from wherever it left off.
 TEST(Screens, HurriedTapsThroughThePromptsNeverLeaveTheLevelStuck) {
