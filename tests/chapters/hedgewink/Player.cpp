@@ -63,13 +63,19 @@ void Player::act(const std::string& target) {
     driver_.tap(target);
 }
 
-bool Player::playLevel() {
+void Player::begin() {
     driver_.until("start_btn", 5000);
     driver_.tap("start_btn");
+}
+
+bool Player::play(const std::function<bool()>& stopWhen) {
     sights_.clear();
     lastTarget_.clear();
     const double end = now() + mostMs;
     while (now() < end) {
+        if (stopWhen && stopWhen()) {
+            return false;
+        }
         if (driver_.sees("PlayagnBtn")) {
             return driver_.clip("game_mc").currentFrame() == winFrame;
         }

@@ -3,6 +3,7 @@
 #include "tools/drive/Driver.hpp"
 
 #include <deque>
+#include <functional>
 #include <random>
 
 namespace tv::hedgewink {
@@ -26,7 +27,14 @@ public:
     Style style = Style::Reads;
 
     // From the instructions to an end screen; true for a win.
-    bool playLevel();
+    bool playLevel() {
+        begin();
+        return play();
+    }
+    // Taps the instructions' start button.
+    void begin();
+    // Plays on to an end screen, true for a win; or until `stopWhen`, false.
+    bool play(const std::function<bool()>& stopWhen = {});
     // What the countdown showed last.
     int secondsLeft = 0;
 
