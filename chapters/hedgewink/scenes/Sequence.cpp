@@ -199,9 +199,12 @@ void Sequence::onWaitTap(Event& cue) {
 void Sequence::onPopupDone(Event& cue) {
     auto* popup = dynamic_cast<DisplayObject*>(cue.target);
     auto* scene = popup != nullptr ? dynamic_cast<MovieClip*>(popup->parent()) : nullptr;
+    if (scene == nullptr) {
+        return;
+    }
     if (sceneOf(scene) != nullptr) {
         scene->gotoAndPlay("done");
-    } else if (scene != nullptr && scene->name == "mcGutter") {
+    } else if (scene->name == "mcGutter") {
         scene->gotoAndPlay("newspapermove");
     }
 }
