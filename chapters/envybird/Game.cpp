@@ -603,6 +603,7 @@ void Game::onLose() {
     kit::sounds().removeAllSounds();
     Hub::logEvent("End Screen");
     kit::sounds().playSound("EVB_introSound");
+    clip("loseScene_mc").gotoAndStop(std::clamp(level_, 1, levelCount));
     clip("loose_mc").gotoAndStop(life_ >= 4 ? 2 : 1);
     Hub::logEvent("EVB - Lose (" + std::to_string(level_) + ")");
     Hub::send({stageEvent::checkInterstitial, stageEvent::showYoYo, stageEvent::rateApp,

@@ -259,11 +259,12 @@ Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform
     const bool small = ink.width * ink.height * shown * shown <= smallPicture;
     if (sharpness_ != Sharpness::Best) {
         const double least = std::min(shown * (small ? 1.15 : 0.8), most);
-        if (Raster* kept = picture.rasterBetween(least, std::min(shown * 2.2, most))) {
+        if (Raster* kept =
+                picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most))) {
             return *kept;
         }
     }
-    const double steps = small ? 2 : 4; // For each doubling of the scale.
+    const double steps = 4; // For each doubling of the scale.
     const double wanted = small ? shown * 1.3 : shown;
     const double scale =
         std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);

@@ -3,7 +3,9 @@
 #include "runtime/render/Picture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace tv {
 namespace {
@@ -13,6 +15,15 @@ using Kind = DrawItem::Kind;
 // An area is painted in bands that stay in the processor's cache through all their layers.
 constexpr int bandHeight = 32;
 constexpr double fixedOne = 65536;
+// In a window of more pixels than a 2560x1440 one, such as a 4K one, a repaint of more than a
+// few hundred thousand pixels is shared by a few threads: one would take longer than a frame.
+constexpr std::int64_t largeCanvas = 4'000'000;
+constexpr std::int64_t sharedRepaint = 300'000;
+constexpr unsigned mostThreads = 4;
+
+std::int64_t pixelsOf(const PixelBox& box) {
+    return static_cast<std::int64_t>(box.width()) * box.height();
+}
 
 PixelBox sourceOf(const DrawItem& item, const PixelBox& area) {
     return PixelBox::around(item.toRaster.apply(area.rect()))
@@ -172,13 +183,30 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
     forEachRaster(&Raster::reserve);
     Picture::makeRoom();
     forEachRaster(&Raster::draw);
-    Painter painter(list.items());
+    std::vector<PixelBox> bands;
+    std::int64_t pixels = 0;
     for (const PixelBox& area : areas) {
+        pixels += pixelsOf(area);
         for (int top = area.top; top < area.bottom; top += bandHeight) {
-            const int bottom = std::min(top + bandHeight, area.bottom);
-            painter.paintBand(canvas, {area.left, top, area.right, bottom}, background);
+            bands.push_back({area.left, top, area.right, std::min(top + bandHeight, area.bottom)});
         }
     }
+    // Each band is painted on its own, so the pixels are the same however the bands are shared.
+    std::atomic<std::size_t> next = 0;
+    const auto paintSome = [&] {
+        Painter painter(list.items());
+        for (std::size_t band = next++; band < bands.size(); band = next++) {
+            painter.paintBand(canvas, bands[band], background);
+        }
+    };
+    const bool shared = pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint;
+    const unsigned threads =
+        shared ? std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads) : 1;
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        helpers.emplace_back(paintSome);
+    }
+    paintSome();
 }
 
 Image paintAlone(const DisplayObject& object, const Matrix& transform, const PixelBox& box,

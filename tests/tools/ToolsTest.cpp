@@ -89,6 +89,30 @@ TEST_F(ToolsTest, TheSheetShowsAClipOrSaysThatThereIsNone) {
     EXPECT_EQ(run("tuvalyn-sheet kit nobody b.png"), 1);
 }
 
+// A red square crosses a small screen in ten frames, so the last frame shows it at its end.
+TEST_F(ToolsTest, TheBenchTimesAClipOfAnyFolderAndKeepsItsLastFrame) {
+    putFile(folder.path() + "/scene/art/square.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            R"(<rect width="100" height="100" fill="#ff0000"/></svg>)");
+    putFile(folder.path() + "/scene/clips/scene.xml",
+            R"(<library><clip id="crossing" length="10">)"
+            R"(<art src="square.svg" x="1:0 10:900" y="300"/></clip></library>)");
+    ASSERT_EQ(run("tuvalyn-bench --library scene --clip crossing --frames 9 --size 512x384 "
+                  "--shots shots"),
+              0);
+    EXPECT_THAT(file("out"), ContainsRegex("^bench crossing median_ms=[0-9.]+ p99_ms=[0-9.]+ "
+                                           "max_ms=[0-9.]+ full_ms=[0-9.]+\n$"));
+    const Image shot = Image::fromPng(file("shots/crossing.png")).value();
+    ASSERT_EQ(shot.width, 512);
+    // The stage of 1024x768 is shown at half its size.
+    EXPECT_EQ(shot.at(475, 175), 0xffff0000);
+    EXPECT_NE(shot.at(425, 175), 0xffff0000);
+
+    EXPECT_EQ(run("tuvalyn-bench --library scene --clip nobody 2>err"), 1);
+    EXPECT_EQ(run("tuvalyn-bench --library shots --clip crossing 2>err"), 1);
+    EXPECT_NE(run("tuvalyn-bench --clip crossing 2>err"), 0);
+}
+
 TEST_F(ToolsTest, EveryToolAnswersHelpAndRefusesWhatItDoesNotKnow) {
     for (const std::string tool :
          {"tuvalyn-drive", "tuvalyn-sheet", "tuvalyn-monkey", "tuvalyn-bench", "tuvalyn-pictures",

@@ -18,13 +18,23 @@ double Timings::quantile(double share) const {
         static_cast<std::size_t>(std::lround(share * (static_cast<double>(sorted.size()) - 1))));
 }
 
-Screen::Screen(Driver& driver) : driver_(driver), renderer_(driver.engine()) {
+Screen::Screen(Engine& engine, ScreenSize size)
+    : engine_(engine), pixels_(size.width, size.height), renderer_(engine) {}
+
+Screen::Screen(Driver& driver, ScreenSize size) : Screen(driver.engine(), size) {
+    driver_ = &driver;
     driver.afterStep = [this] {
-        const std::optional<double> next = driver_.engine().nextFrameTime();
+        const std::optional<double> next = engine_.nextFrameTime();
         if (std::exchange(nextFrameTime_, next) != next) {
             draw();
         }
     };
+}
+
+Screen::~Screen() {
+    if (driver_ != nullptr) {
+        driver_->afterStep = nullptr;
+    }
 }
 
 void Screen::draw() {
@@ -32,7 +42,7 @@ void Screen::draw() {
     const double drawnAt = realTime();
     frames_.values.push_back(drawnAt - lastDoneAt_);
     if (frames_.values.back() > reportAboveMs) {
-        std::fprintf(stderr, "%.1f ms at %.0f\n", frames_.values.back(), driver_.engine().now());
+        std::fprintf(stderr, "%.1f ms at %.0f\n", frames_.values.back(), engine_.now());
     }
     if (repaintEvery_ > 0 && frames_.values.size() % repaintEvery_ == 0) {
         renderer_.invalidate();
@@ -40,7 +50,7 @@ void Screen::draw() {
         repaints_.values.push_back(realTime() - drawnAt);
     }
     // The rest of the frame's time, which the window spends in the same way.
-    driver_.engine().useIdleTime();
+    engine_.useIdleTime();
     lastDoneAt_ = realTime();
 }
 

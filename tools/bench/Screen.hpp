@@ -17,11 +17,14 @@ struct Timings {
     double quantile(double share) const;
 };
 
-// Draws every frame of a driven game, as the window would, and times it together with its tick.
+// Draws every frame of a game, as the window would, and times it together with its tick.
 class Screen {
 public:
-    explicit Screen(Driver& driver);
-    ~Screen() { driver_.afterStep = nullptr; }
+    // Whoever moves the engine's clock calls draw() after each frame's tick.
+    Screen(Engine& engine, ScreenSize size);
+    // Draws after each of the driver's frames.
+    explicit Screen(Driver& driver, ScreenSize size = screenSize);
+    ~Screen();
 
     // Draws what has changed, and notes the time since the last frame was done.
     void draw();
@@ -31,13 +34,16 @@ public:
     // From now on, every so many frames are drawn once more, whole.
     void alsoRepaintEvery(int frames) { repaintEvery_ = frames; }
     const Timings& repaints() const { return repaints_; }
+    // What the last frame showed.
+    const Image& picture() const { return pixels_; }
 
     // Frames that take longer than this are listed on stderr.
     double reportAboveMs = 1e9;
 
 private:
-    Driver& driver_;
-    Image pixels_{screenSize.width, screenSize.height};
+    Engine& engine_;
+    Driver* driver_ = nullptr;
+    Image pixels_;
     Renderer renderer_;
     Timings frames_;
     Timings repaints_;

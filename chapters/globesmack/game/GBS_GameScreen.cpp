@@ -23,6 +23,8 @@ constexpr double spreadY = 1.3;
 constexpr double drawnScale = 0.75;
 // The bubble's art is this wide at scale 1.
 constexpr double artWidth = 100;
+// No heart takes touches on less than this width, however small it is drawn.
+constexpr double touchWidth = 56;
 
 constexpr std::string_view win = "win";
 constexpr std::string_view lose = "lose";
@@ -126,17 +128,25 @@ void GBS_GameScreen::addBubble(std::string_view kind) {
     } else {
         --blacky_;
     }
-    Ref<MovieClip> clip = makeClip("GBS_Bubble");
+    Ref<MovieClip> clip = makeClip("GBS_LiveBubble");
     clip->gotoAndStop(kind);
     clip->name = "bubble_" + std::string(kind);
     const int spot = getNewBubblePos();
     latestPosition_ = spot;
     clip->moveTo(stagePoint(C::POSITIONS.at(static_cast<std::size_t>(spot))));
-    clip->scaleX = clip->scaleY = drawnWidth(C::BUBBLE_MIN) / artWidth;
     bubbleHolder_->addChild(clip);
     bubbles_.push_back({clip, C::BUBBLE_MIN, spot});
+    showSize(bubbles_.back());
     const MovieClip* tapped = clip.get();
     addListener(*clip, event::press, [this, tapped] { onBubbleTap(tapped); });
+}
+
+void GBS_GameScreen::showSize(const Bubble& bubble) {
+    const double drawn = drawnWidth(bubble.size);
+    bubble.clip->scaleX = bubble.clip->scaleY = drawn / artWidth;
+    // The pad keeps its stage width at the touch minimum until the heart outgrows it.
+    DisplayObject& pad = bubble.clip->child("touchPad");
+    pad.scaleX = pad.scaleY = std::max(1.0, touchWidth / drawn);
 }
 
 int GBS_GameScreen::getNewBubblePos() const {
@@ -168,7 +178,7 @@ void GBS_GameScreen::update() {
     std::vector<const MovieClip*> expired;
     for (Bubble& bubble : bubbles_) {
         bubble.size += growth;
-        bubble.clip->scaleX = bubble.clip->scaleY = drawnWidth(bubble.size) / artWidth;
+        showSize(bubble);
         if (bubble.size >= C::BUBBLE_MAX) {
             expired.push_back(bubble.clip.get());
         }

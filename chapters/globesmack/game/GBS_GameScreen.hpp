@@ -31,6 +31,7 @@ private:
     void onPinkTimer();
     void onPowerBubbleTimer();
     void addBubble(std::string_view kind);
+    static void showSize(const Bubble& bubble);
     int getNewBubblePos() const;
     bool isOccupied(int spot) const;
     int numBubbles(std::string_view kind) const;

@@ -59,6 +59,7 @@ TEST_P(EachLevel, IsLostOnTimeByAPlayerWhoNeverHolds) {
     }
     ASSERT_TRUE(visit.player.loseLevel());
     EXPECT_EQ(visit.clip("loose_mc").currentFrame(), 1) << "the time ran out";
+    EXPECT_EQ(visit.clip("loseScene_mc").currentFrame(), GetParam()) << "the lost date's place";
     EXPECT_TRUE(visit.saw("analytics EVB - Lose (" + std::to_string(GetParam()) + ")|Tap|"));
 }
 

@@ -46,7 +46,13 @@ Player::Sight Player::look() {
     Sight sight{.time = now()};
     for (DisplayObject* object : driver_.visibleObjects()) {
         if (object->name.starts_with("bubble_")) {
-            const Rect box = object->stageBounds();
+            // The heart as drawn: a player does not see the unseen pad round a small one.
+            Rect box;
+            for (const Ref<DisplayObject>& part : object->children()) {
+                if (part->name != "touchPad") {
+                    box = box.isEmpty() ? part->stageBounds() : box.united(part->stageBounds());
+                }
+            }
             sight.hearts.push_back({box.center(), object->name.substr(7), box.width});
         }
     }

@@ -62,6 +62,30 @@ TEST(Rules, GoldenAndDarkHeartsGiveAndTakeALife) {
     EXPECT_EQ(lives(visit), before + 1);
 }
 
+// A newborn heart is drawn about 37 units wide, but takes a press on a 56-unit round pad.
+TEST(Rules, ANewbornHeartTakesAPressWithinItsTouchPad) {
+    struct Case {
+        Point offset;
+        bool bursts;
+    };
+    for (const Case& press :
+         {Case{{25, 0}, true}, Case{{0, -25}, true}, Case{{-17, 17}, true}, Case{{34, 0}, false}}) {
+        SCOPED_TRACE(testing::Message() << press.offset.x << "," << press.offset.y);
+        Visit visit(unlockedStore());
+        visit.startLevel(2);
+        while (!visit.sees("bubble_pink")) {
+            visit.step();
+        }
+        const DisplayObject& heart = visit.object("bubble_pink");
+        ASSERT_LT(heart.scaleX * 100, 40); // The art is 100 units wide at scale 1.
+        const Point centre = heart.localToStage(Point{0, 0});
+        visit.press(centre + press.offset);
+        visit.release();
+        visit.wait(60);
+        EXPECT_EQ(visit.saw("sound GBS_PinkPop"), press.bursts);
+    }
+}
+
 TEST(Rules, TheDoubleHeartDoublesThePointsOfAPinkUntilItsBarRunsOut) {
     Visit visit(unlockedStore());
     visit.startLevel(4);

@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/render/Painter.hpp"
 #include "tests/runtime/EngineFixture.hpp"
 
 namespace tv {
@@ -15,10 +16,8 @@ struct RendererTest : test::EngineFixture {
           <g id="clipped" clip-path='url(#upper)'><rect x="10" width="30" height="40" fill="#f0f"/></g>
         </svg>)");
     }
-};
 
-TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
-    addClips(R"(<clip id="scene">
+    static constexpr const char* paints = R"(<clip id="scene">
       <rect width="1024" height="768" fill="#000"/>
       <group alpha="0.5"><rect width="20" height="20" fill="#f00"/><rect width="20" height="20" fill="#0f0"/></group>
       <group x="30" tint="#00f" tintAmount="0.5"><rect width="20" height="20" radius="2" fill="#f00"/></group>
@@ -27,7 +26,11 @@ TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
       <art src="a.svg#pair" coat="#0ff" x="300" y="50" rotation="90"/>
       <art src="a.svg#clipped" x="400" scaleX="-1"/>
       <art src="a.svg#clipped" x="400" y="100" scaleY="-1"/>
-    </clip>)");
+    </clip>)";
+};
+
+TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
+    addClips(paints);
     show("scene");
     const Image picture = Renderer::screenshot(engine);
     const std::tuple<int, int, std::uint32_t> cases[] = {
@@ -40,6 +43,29 @@ TEST_F(RendererTest, PaintIsFadedTintedMaskedAndMirrored) {
                 << x << "," << y;
         }
     }
+}
+
+// A whole 4K picture is shared among threads; strips of it, each a canvas of its own, are each
+// painted by one.
+TEST_F(RendererTest, ALargeRepaintGivesTheSamePixelsOnSeveralThreadsAsOnOne) {
+    addClips(std::string(paints) + R"(<clip id="large">
+      <art src="a.svg#wide" scale="0.2"/>
+      <use clip="scene"/><text value="Große Worte" x="500" y="20" width="300" size="40" color="#fff"/>
+      <art src="a.svg#pair" coat="#f80" x="600" y="300" scale="4.3" rotation="33" alpha="0.6"/>
+      <art src="a.svg#clipped" x="700" y="500" scale="2.7" rotation="-71"/>
+    </clip>)");
+    MovieClip& large = show("large");
+    const Matrix transform = Matrix::scaling(3.75, 2.8125);
+    const PixelBox whole{0, 0, 3840, 2160};
+    const Image shared = paintAlone(large, transform, whole, Sharpness::Best);
+    for (int top = 0; top < whole.bottom; top += 540) {
+        const PixelBox strip{0, top, whole.right, top + 540};
+        const Image alone = paintAlone(large, transform, strip, Sharpness::Best);
+        ASSERT_TRUE(std::equal(alone.pixels.begin(), alone.pixels.end(),
+                               shared.pixels.begin() + static_cast<std::ptrdiff_t>(top) * 3840))
+            << "from row " << top;
+    }
+    EXPECT_NE(shared.at(2250, 843), shared.at(10, 10));
 }
 
 TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {

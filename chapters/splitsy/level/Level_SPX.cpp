@@ -1,0 +1,338 @@
+#include "chapters/splitsy/level/Level_SPX.hpp"
+
+#include "chapters/splitsy/shell/DocumentClass_SPX.hpp"
+#include "kit/bridge/Hub.hpp"
+#include "kit/sound/SoundManager.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/text/TextField.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tv::splitsy {
+namespace {
+
+constexpr int ticksPerSecond = 25;
+constexpr double full = 0.99;
+// The dog brings the old man down this much a tick, but never below `calm`.
+constexpr double dogCalms = 0.01;
+constexpr double calm = 0.01;
+constexpr int glowFrom = 80;
+// Level 1 shows its result after this wait.
+constexpr double resultWaitMs = 1500;
+// How long the main girl's two reactions last.
+constexpr int throwsChocolates = 83;
+constexpr int changesPosition = 82;
+// Where the tutorial's popup stands, on the stage and off it.
+constexpr double popupShown = 512;
+constexpr double popupHidden = -900;
+
+// The girlfriends of couples 1 to 3: yellow, blue and green.
+constexpr std::array<WatchCycle, 3> cycles{{
+    {.entering = 36,
+     .watching = 41,
+     .away = 75,
+     .markAt = 60,
+     .turning = 30,
+     .turnLabel = "lookherethr",
+     .testsFrom = 14,
+     .testsTo = 14,
+     .idle = 74},
+    {.entering = 34,
+     .watching = 50,
+     .away = 101,
+     .markAt = 84,
+     .turning = 40,
+     .turnLabel = "kiss",
+     .testsFrom = 11,
+     .testsTo = 40,
+     .watchesThroughTutorial = true,
+     .emptiesMeter = true},
+    {.entering = 29,
+     .watching = 60,
+     .away = 71,
+     .markAt = 55,
+     .turning = 70,
+     .turnLabel = "kiss",
+     .testsFrom = 20,
+     .testsTo = 20,
+     .holdsForTutorial = true},
+}};
+
+int roundHalfUp(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+} // namespace
+
+void Level_SPX::start(int level) {
+    level_ = level;
+    rules_ = &rulesOf(level);
+    DocumentClass_SPX& root = DocumentClass_SPX::getInstance();
+    root.isPause = false;
+    // The tutorial is for a first level that is played before any other.
+    if (level != 1) {
+        DocumentClass_SPX::tutorial = false;
+    }
+    child<TextField>("hud_mc.txtTime").setText(kit::Hub::chapterTxt()["T"]);
+    child<TextField>("hud_mc.clockTxt").setText(rules_->seconds);
+    child("hud_mc.levelBar_mc.barFill_mc").scaleX = 0;
+    child("lustMeter_mc.lustFill_mc").scaleY = 0;
+    child("lustMeter_mc.glowMc").visible = false;
+    for (int couple = 1; couple <= 3; ++couple) {
+        auto* man = find<Man_SPX>("boy" + std::to_string(couple) + "_mc");
+        auto* girl = find<Girl_SPX>("girl" + std::to_string(couple) + "_mc");
+        if (man == nullptr || girl == nullptr) {
+            continue;
+        }
+        man->couple = couple;
+        man->child("bar_mc").visible = false;
+        girl->cycle = &cycles.at(couple - 1);
+        girl->child("exclamation_mc").visible = false;
+        couples_.push_back({man, girl});
+    }
+    on(event::enterFrame, this, &Level_SPX::onTick);
+    if (level == 1 && DocumentClass_SPX::tutorial) {
+        startGame();
+        return;
+    }
+    oldManMeter();
+    loopRuns_ = true;
+    lustRuns_ = true;
+}
+
+// The tutorial holds the clock and the old man until its last page.
+void Level_SPX::startGame() {
+    setTimeout(1000, this, &Level_SPX::sixthPopupClick);
+}
+
+MovieClip& Level_SPX::popup() const {
+    return DocumentClass_SPX::getInstance().child<MovieClip>("popupMc");
+}
+
+void Level_SPX::showPage(std::string_view page, const std::string& key) {
+    popup().gotoAndStop(std::string(page));
+    if (!key.empty()) {
+        popup().child<TextField>("pop1.txt").setText(kit::Hub::chapterTxt()[key]);
+    }
+}
+
+void Level_SPX::sixthPopupClick() {
+    if (stage() == nullptr) {
+        return;
+    }
+    popup().x = popupShown;
+    popup().setTouchable(false);
+    showPage("two", "V");
+}
+
+void Level_SPX::creamPressed() {
+    if (!DocumentClass_SPX::tutorial || std::exchange(notAgainOne, true)) {
+        return;
+    }
+    showPage("blank", "");
+    for (const Couple& couple : couples_) {
+        couple.girl->lookAway();
+    }
+    lustRuns_ = true;
+}
+
+void Level_SPX::showMarkPage() {
+    showPage("three", "D");
+    popup().setTouchable(true);
+    popup().child("nextBtn2").on(event::click, this, &Level_SPX::callFourthPopup);
+    lustRuns_ = false;
+}
+
+void Level_SPX::callFourthPopup() {
+    showPage("five", "F");
+    popup().mouseEnabled = false;
+    for (const Couple& couple : couples_) {
+        couple.girl->playOn();
+    }
+    oldManMeter();
+}
+
+void Level_SPX::fifthPopupClick() {
+    lustRuns_ = true;
+    showPage("blank", "");
+    popup().x = popupHidden;
+    DocumentClass_SPX::tutorial = false;
+    loopRuns_ = true;
+}
+
+void Level_SPX::onTick() {
+    if (stage() == nullptr) {
+        return;
+    }
+    if (loopRuns_) {
+        if (!gameTimer()) {
+            removeEvents();
+            route(false);
+            return;
+        }
+        if (!hudBar()) {
+            lvlComplete();
+        }
+        if (oldMeter && lust > calm) {
+            lust -= dogCalms;
+        }
+    }
+    stepPeople();
+    if (!won_ && lustRuns_ && !lustFillRate()) {
+        removeEvents();
+        loseByLust = true;
+        route(false);
+    }
+}
+
+void Level_SPX::stepPeople() {
+    for (const Couple& couple : couples_) {
+        couple.man->tick(*this);
+        couple.girl->tick(*this, *couple.man);
+    }
+    if (mainGirlTicks_ > 0 && --mainGirlTicks_ == 0) {
+        mainGirlFrame_ = 1;
+        child<MovieClip>("mainGirl_mc").gotoAndStop(1);
+    }
+}
+
+// False once the time is out.
+bool Level_SPX::gameTimer() {
+    if (intialTime > rules_->tickLimit) {
+        return false;
+    }
+    ++intialTime;
+    const int shown = rules_->seconds - roundHalfUp(double(intialTime) / ticksPerSecond);
+    child<TextField>("hud_mc.clockTxt").setText(shown);
+    return true;
+}
+
+// False on the tick after the bar has filled.
+bool Level_SPX::hudBar() {
+    if (percent > 99) {
+        return false;
+    }
+    const int quota = noOfBoys.at(rules_->quotaIndex);
+    percent = static_cast<int>(std::ceil(double(couples) / quota * 100));
+    child("hud_mc.levelBar_mc.barFill_mc").scaleX = percent / 100.0;
+    return true;
+}
+
+void Level_SPX::lvlComplete() {
+    loopRuns_ = false;
+    won_ = true;
+    route(true);
+}
+
+// False once the old man's meter is full.
+bool Level_SPX::lustFillRate() {
+    if (DocumentClass_SPX::getInstance().isPause) {
+        return true;
+    }
+    if (lust > full) {
+        return false;
+    }
+    lust += rules_->lustFillRate;
+    scaleYNew = roundHalfUp(lust * 100);
+    child("lustMeter_mc.lustFill_mc").scaleY = lust;
+    child<MovieClip>("lustMeter_mc.meterMc").gotoAndStop(scaleYNew + 1);
+    child("lustMeter_mc.glowMc").visible = scaleYNew >= glowFrom;
+    return true;
+}
+
+void Level_SPX::caught() {
+    --myLife;
+    life();
+}
+
+void Level_SPX::life() {
+    if (myLife >= 0 && myLife < 3) {
+        child<MovieClip>("hud_mc.life" + std::to_string(myLife + 1) + "_mc").gotoAndStop(2);
+    }
+    if (level_ == 1) {
+        kit::sounds().playSound("crack_SPX", false);
+    }
+    if (myLife == 0) {
+        loopRuns_ = false;
+        route(false);
+    }
+}
+
+// Level 1 waits before it shows the result; a later result of the wait does nothing.
+void Level_SPX::route(bool won) {
+    const auto go = [this, won] {
+        if (stage() == nullptr || routed_) {
+            return;
+        }
+        routed_ = true;
+        removeEvents();
+        DocumentClass_SPX::getInstance().endLevel(won);
+    };
+    if (level_ == 1 && (won || !loseByLust) && intialTime <= rules_->tickLimit) {
+        setTimeout(resultWaitMs, this, go);
+    } else {
+        go();
+    }
+}
+
+void Level_SPX::coupleLeaves(int couple) {
+    for (const Couple& each : couples_) {
+        if (each.man->couple == couple) {
+            each.girl->go();
+        }
+    }
+}
+
+void Level_SPX::showContact(int bench, int frame) {
+    child<MovieClip>("contact" + std::to_string(bench) + "_mc").gotoAndStop(std::max(frame, 1));
+}
+
+void Level_SPX::mainGirlLooks(int frame) {
+    if (frame == mainGirlFrame_) {
+        return;
+    }
+    mainGirlFrame_ = frame;
+    mainGirlTicks_ = frame == 2 ? throwsChocolates : changesPosition;
+    child<MovieClip>("mainGirl_mc").gotoAndStop(frame);
+}
+
+void Level_SPX::oldManMeter() {
+    if (std::exchange(darkHeartWired_, true)) {
+        return;
+    }
+    Sprite& heart = child<Sprite>("lustMeter_mc.heartMc");
+    heart.handCursor = true;
+    heart.on(event::press, this, &Level_SPX::onDarkHeartPress);
+    mainStage().on(event::release, this, &Level_SPX::onDarkHeartRelease);
+}
+
+void Level_SPX::onDarkHeartPress() {
+    if (lust > calm) {
+        oldMeter = true;
+        child<MovieClip>("doggy_mc").gotoAndStop(2);
+    }
+    child<MovieClip>("lustMeter_mc.heartMc").gotoAndStop(2);
+    if (DocumentClass_SPX::tutorial) {
+        fifthPopupClick();
+    }
+}
+
+void Level_SPX::onDarkHeartRelease() {
+    if (stage() == nullptr) {
+        return;
+    }
+    oldMeter = false;
+    child<MovieClip>("doggy_mc").gotoAndStop(1);
+    child<MovieClip>("lustMeter_mc.heartMc").gotoAndStop(1);
+    mainGirlLooks(3);
+}
+
+void Level_SPX::removeEvents() {
+    loopRuns_ = false;
+    child("lustMeter_mc.heartMc").off(event::press, this);
+    mainStage().off(event::release, this);
+}
+
+} // namespace tv::splitsy

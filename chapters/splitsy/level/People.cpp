@@ -1,0 +1,199 @@
+#include "chapters/splitsy/level/People.hpp"
+
+#include "chapters/splitsy/level/Level_SPX.hpp"
+#include "chapters/splitsy/shell/DocumentClass_SPX.hpp"
+#include "kit/sound/SoundManager.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace tv::splitsy {
+namespace {
+
+constexpr int menEnter = 36;
+constexpr double full = 0.99;
+constexpr double gain = 0.005;
+// The main girl notices his look when his meter shows this much.
+constexpr int lookedAt = 5;
+
+} // namespace
+
+void Man_SPX::tick(Level_SPX& level) {
+    if (left_) {
+        return;
+    }
+    if (!active_) {
+        if (++ticks_ >= menEnter) {
+            becomeActive(level);
+        }
+        return;
+    }
+    if (DocumentClass_SPX::getInstance().isPause) {
+        return;
+    }
+    if (eyeContact && value <= full) {
+        gotoAndStop("lookatgirl");
+        value += gain;
+        xScale = static_cast<int>(std::floor(value * 100 + 0.5));
+        child("bar_mc.fill_mc").scaleX = value;
+        level.showContact(couple, xScale);
+        if (xScale == lookedAt) {
+            level.mainGirlLooks(2);
+        }
+    } else if (value >= full) {
+        leave(level);
+    } else {
+        level.showContact(couple, 1);
+        gotoAndStop("sit");
+    }
+}
+
+void Man_SPX::empty() {
+    value = 0;
+    xScale = 0;
+    child("bar_mc.fill_mc").scaleX = 0;
+}
+
+void Man_SPX::becomeActive(Level_SPX& level) {
+    active_ = true;
+    gotoAndStop("sit");
+    child("bar_mc").visible = true;
+    ++level.countCouple;
+    Sprite& heart = child<Sprite>("bar_mc.heartMc");
+    heart.handCursor = true;
+    heart.on(event::press, this, &Man_SPX::onPress);
+    mainStage().on(event::release, this, &Man_SPX::onRelease);
+}
+
+void Man_SPX::onPress() {
+    if (!DocumentClass_SPX::getInstance().isPause && value <= full) {
+        eyeContact = true;
+    }
+    if (auto* level = ancestor<Level_SPX>(); level != nullptr && couple == 3) {
+        level->creamPressed();
+    }
+    child<MovieClip>("bar_mc.heartMc").gotoAndStop(2);
+}
+
+void Man_SPX::onRelease() {
+    if (stage() == nullptr) {
+        return;
+    }
+    eyeContact = false;
+    child<MovieClip>("bar_mc.heartMc").gotoAndStop(1);
+    if (auto* level = ancestor<Level_SPX>()) {
+        level->mainGirlLooks(3);
+    }
+}
+
+void Man_SPX::leave(Level_SPX& level) {
+    left_ = true;
+    eyeContact = false;
+    child("bar_mc.heartMc").off(event::press, this);
+    mainStage().off(event::release, this);
+    child("bar_mc").visible = false;
+    ++level.couples;
+    level.showContact(couple, 1);
+    gotoAndPlay("go");
+    kit::sounds().playSound("whoosh_SPX", false);
+    level.coupleLeaves(couple);
+}
+
+void Girl_SPX::enter(State state) {
+    state_ = state;
+    age_ = 0;
+    child("exclamation_mc").visible = false;
+    switch (state) {
+    case State::Entering:
+        gotoAndStop(1);
+        break;
+    case State::Watching:
+        gotoAndStop(2);
+        break;
+    case State::Away:
+        gotoAndStop("sidelook");
+        break;
+    case State::Turning:
+        gotoAndStop(std::string(cycle->turnLabel));
+        break;
+    case State::Idle:
+        gotoAndStop("idle");
+        break;
+    case State::Gone:
+        gotoAndStop("go");
+        break;
+    }
+}
+
+void Girl_SPX::go() {
+    enter(State::Gone);
+}
+
+void Girl_SPX::lookAway() {
+    enter(State::Away);
+}
+
+void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
+    if (held_) {
+        return;
+    }
+    ++age_;
+    switch (state_) {
+    case State::Entering:
+        if (age_ >= cycle->entering) {
+            enter(State::Watching);
+        }
+        break;
+    case State::Watching:
+        if (age_ == 1 || (cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
+            test(level, man);
+        }
+        if (age_ >= cycle->watching &&
+            !(cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
+            enter(State::Away);
+        }
+        break;
+    case State::Away:
+        if (age_ >= cycle->markAt) {
+            child("exclamation_mc").visible = true;
+        }
+        if (age_ == cycle->markAt && cycle->holdsForTutorial && DocumentClass_SPX::tutorial &&
+            !std::exchange(heldOnce_, true)) {
+            held_ = true;
+            level.showMarkPage();
+        }
+        if (age_ >= cycle->away) {
+            enter(State::Turning);
+        }
+        break;
+    case State::Turning:
+        if (age_ >= cycle->testsFrom && age_ <= cycle->testsTo) {
+            test(level, man);
+        }
+        if (age_ >= cycle->turning) {
+            enter(cycle->idle > 0 ? State::Idle : State::Watching);
+        }
+        break;
+    case State::Idle:
+        if (age_ >= cycle->idle) {
+            enter(State::Watching);
+        }
+        break;
+    case State::Gone:
+        break;
+    }
+}
+
+void Girl_SPX::test(Level_SPX& level, Man_SPX& man) const {
+    if (!man.eyeContact) {
+        return;
+    }
+    man.eyeContact = false;
+    if (state_ == State::Turning && cycle->emptiesMeter) {
+        man.empty();
+    }
+    level.caught();
+}
+
+} // namespace tv::splitsy

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "runtime/timeline/MovieClip.hpp"
+
+#include <vector>
+
+namespace tv::splitsy {
+
+class Level_SPX;
+
+// One girlfriend's cycle, in ticks: she watches her man, looks away, shows her warning mark near
+// the end of it, and turns back. The numbers are those of her own animations.
+struct WatchCycle {
+    int entering;
+    int watching;
+    int away;
+    int markAt;
+    int turning;
+    std::string_view turnLabel;
+    // The frames of her turn-back on which she looks, from and to.
+    int testsFrom;
+    int testsTo;
+    // The yellow girl lingers with a look before she watches again.
+    int idle = 0;
+    // The blue girl keeps her eyes on him while the tutorial runs.
+    bool watchesThroughTutorial = false;
+    // A catch in the blue girl's turn-back empties his meter too.
+    bool emptiesMeter = false;
+    // The green girl waits, mark up, for the tutorial's page on it.
+    bool holdsForTutorial = false;
+};
+
+// A man on a bench: his love meter fills while the red heart is held on him, and when it is full
+// he walks off with his girlfriend.
+class Man_SPX : public MovieClip {
+public:
+    explicit Man_SPX(const ClipSource& source) : MovieClip(source) {}
+
+    void tick(Level_SPX& level);
+    bool isActive() const { return active_; }
+    bool hasLeft() const { return left_; }
+    void empty();
+
+    int couple = 0;
+    bool eyeContact = false;
+    double value = 0;
+    int xScale = 0;
+
+private:
+    void becomeActive(Level_SPX& level);
+    void onPress();
+    void onRelease();
+    void leave(Level_SPX& level);
+
+    int ticks_ = 0;
+    bool active_ = false;
+    bool left_ = false;
+};
+
+// A girlfriend, who catches her man when she looks and finds the heart held on him.
+class Girl_SPX : public MovieClip {
+public:
+    explicit Girl_SPX(const ClipSource& source) : MovieClip(source) {}
+
+    void tick(Level_SPX& level, Man_SPX& man);
+    void go();
+    void lookAway();
+    // Lets a look-away held for the tutorial go on.
+    void playOn() { held_ = false; }
+
+    const WatchCycle* cycle = nullptr;
+
+private:
+    enum class State { Entering, Watching, Away, Turning, Idle, Gone };
+    void enter(State state);
+    void test(Level_SPX& level, Man_SPX& man) const;
+
+    State state_ = State::Entering;
+    int age_ = 0;
+    bool held_ = false;
+    bool heldOnce_ = false;
+};
+
+} // namespace tv::splitsy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Player.hpp"
+#include "runtime/core/TemporaryFolder.hpp"
+#include "runtime/storage/Value.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tv::test {
+
+using Lines = std::vector<std::string>;
+
+// Every level open.
+Value unlockedStore();
+// A store whose first `open` levels are unlocked and whose first `done` are completed.
+Value storeWith(int open, int done);
+
+// The chapter in the real hub, on its title screen.
+class Flaskflirt {
+public:
+    // A null store is a first run.
+    explicit Flaskflirt(const Value& store = unlockedStore(), const std::string& language = "en",
+                        std::uint64_t seed = 1);
+
+    // Taps once the screen has settled.
+    void tap(const std::string& name);
+    // From the title to the start of a level, counted from 1.
+    void startLevel(int level);
+    Value stored() const;
+    // What the chapter has told the hub since the last call.
+    Lines reports();
+
+private:
+    DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
+
+    TemporaryFolder scratch_;
+    std::string folder_;
+
+public:
+    Driver driver;
+    Player player;
+};
+
+} // namespace tv::test

@@ -1,0 +1,52 @@
+#include "tests/chapters/splitsy/Player.hpp"
+#include "tests/chapters/splitsy/Visit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tv::splitsy {
+namespace {
+
+TEST(Playthrough, APlayerWhoWatchesTheGirlfriendsWinsAllThreeParks) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        Visit visit(1, {.seed = seed});
+        Player player(visit);
+        bool won = true;
+        for (int level = 1; level <= 3 && won; ++level) {
+            if (level == 1) {
+                visit.startLevel(1);
+            } else {
+                visit.wait(1000);
+                visit.tap("next_btn");
+            }
+            won = player.playLevel();
+        }
+        if (won) {
+            ++wins;
+            EXPECT_EQ(visit.count("stage CHAPTER_COMPLETED"), 1);
+            EXPECT_TRUE(visit.saw("achievement ACH_12"));
+        }
+    }
+    EXPECT_EQ(wins, 3);
+}
+
+TEST(Playthrough, APlayerWhoHoldsRegardlessIsCaughtAndOneWhoIdlesLosesToTheOldMan) {
+    for (int level = 1; level <= 3; ++level) {
+        Visit visit(3);
+        visit.startLevel(level);
+        Player holder(visit);
+        holder.holdsRegardless = true;
+        EXPECT_FALSE(holder.playLevel()) << "level " << level;
+        // Caught three times, long before the old man's meter could fill.
+        EXPECT_LT(holder.ticksPlayed, 1000) << "level " << level;
+    }
+    Visit visit;
+    visit.startLevel(1);
+    Player idler(visit);
+    idler.idle = true;
+    EXPECT_FALSE(idler.playLevel());
+    EXPECT_GT(idler.ticksPlayed, 1415); // The old man ends it, after the tutorial.
+}
+
+} // namespace
+} // namespace tv::splitsy

@@ -1,0 +1,44 @@
+#include "tests/chapters/splitsy/Visit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tv::splitsy {
+namespace {
+
+// The blue girl watches her man throughout the tutorial, and the green girl only once.
+TEST(Tutorial, ItHoldsTheClockAndTheOldManUntilTheDogHasBeenSent) {
+    Visit visit;
+    visit.startLevel(1);
+    visit.wait(2000);
+    EXPECT_EQ(visit.clip("popupMc").currentFrame(), 2);
+    EXPECT_FALSE(visit.canTouch("pop1.txt")); // The scene beneath it takes the touches.
+
+    visit.press("boy2_mc.bar_mc.heartMc");
+    visit.step();
+    visit.step();
+    visit.release();
+    EXPECT_EQ(visit.clip("life3_mc").currentFrame(), 2);
+
+    visit.press("boy3_mc.bar_mc.heartMc");
+    visit.release();
+    EXPECT_EQ(visit.clip("girl2_mc").currentFrame(), 3);
+    EXPECT_EQ(visit.clip("girl3_mc").currentFrame(), 3);
+    EXPECT_TRUE(visit.waitFor([&] { return visit.sees("nextBtn2"); }, 4000));
+    EXPECT_TRUE(visit.sees("girl3_mc.exclamation_mc"));
+    const int lust = visit.clip("lustMeter_mc.meterMc").currentFrame();
+    EXPECT_GT(lust, 1);
+    visit.wait(2000);
+    EXPECT_EQ(visit.clip("lustMeter_mc.meterMc").currentFrame(), lust); // Held on the page.
+    EXPECT_EQ(visit.clip("girl3_mc").currentFrame(), 3);
+    EXPECT_EQ(visit.textOf("clockTxt"), "120");
+
+    visit.tap("nextBtn2");
+    EXPECT_EQ(visit.clip("popupMc").currentFrame(), 5);
+    visit.tap("lustMeter_mc.heartMc");
+    EXPECT_FALSE(visit.sees("popupMc")); // Off the stage.
+    visit.wait(1100);
+    EXPECT_EQ(visit.textOf("clockTxt"), "119");
+}
+
+} // namespace
+} // namespace tv::splitsy

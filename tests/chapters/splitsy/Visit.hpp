@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/drive/Driver.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tv::splitsy {
+
+using Lines = std::vector<std::string>;
+
+// The game, with Splitsy opened from the grid and on its title.
+class Visit : public Driver {
+public:
+    static constexpr int gridPosition = 9;
+
+    // With more than one level open, it finds a store of an earlier visit.
+    explicit Visit(int openLevels = 1, DriverOptions options = {});
+
+    // From the title or an end frame.
+    void startLevel(int level);
+    // Leaves the old man alone until his meter ends the level.
+    void loseByLust();
+
+    // What the chapter has flushed under a key, as JSON.
+    std::string stored(std::string_view key);
+    // The analytics and stage events so far, which it then forgets.
+    Lines takeRequests();
+
+private:
+    std::string storePath();
+};
+
+} // namespace tv::splitsy

@@ -1,0 +1,57 @@
+#include "tests/chapters/taxiroo/Visit.hpp"
+
+#include "runtime/storage/LocalStore.hpp"
+#include "tests/support/Files.hpp"
+
+namespace tv::taxiroo {
+
+Visit::Visit(int openLevels, DriverOptions options) : Driver(options) {
+    player.reseed(options.seed);
+    if (openLevels > 1) {
+        const Value flags = Value::list({true, true, openLevels > 2, openLevels > 3});
+        const Value store = Value::record({{"previouslyViewed", true}, {"levelCompleted", flags}});
+        test::putFile(storePath(), store.toJson());
+    }
+    openChapter(gridPosition);
+    forgetEvents();
+}
+
+void Visit::startLevel(int level) {
+    if (sees("play_btn")) {
+        tap("play_btn");
+    } else if (!sees("customLevelSelect")) {
+        for (std::string_view button : {"winLevelSelect", "levelSelect_btn", "finalLevelSelect"}) {
+            if (sees(button)) {
+                tap(std::string(button));
+                break;
+            }
+        }
+    }
+    wait(600);
+    tap("level_" + std::to_string(level));
+}
+
+std::string Visit::stored(std::string_view key) {
+    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
+}
+
+Lines Visit::takeRequests() {
+    Lines requests;
+    for (const std::string& line : events()) {
+        if (line.starts_with("stage ") || line.starts_with("analytics ")) {
+            std::string request = line.substr(line.find(' ') + 1);
+            if (request.ends_with("|Tap|")) {
+                request.resize(request.size() - 5);
+            }
+            requests.push_back(request);
+        }
+    }
+    forgetEvents();
+    return requests;
+}
+
+std::string Visit::storePath() {
+    return LocalStore::pathOf(engine().dataFolder(), "taxiroo", "1278");
+}
+
+} // namespace tv::taxiroo

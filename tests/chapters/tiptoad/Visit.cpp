@@ -1,0 +1,68 @@
+#include "tests/chapters/tiptoad/Visit.hpp"
+
+#include "contract/ChapterText.hpp"
+#include "runtime/storage/LocalStore.hpp"
+#include "runtime/xml/XmlNode.hpp"
+#include "tests/support/Files.hpp"
+
+namespace tv::tiptoad {
+
+Visit::Visit(int openLevels, DriverOptions options) : Driver(std::move(options)) {
+    if (openLevels > 1) {
+        const Value store =
+            Value::record({{"previouslyViewed", true},
+                           {"levelCompleted", Value::list({1, openLevels > 2 ? 1 : 0, 0})},
+                           {"levelUnlocked", Value::list({1, 1, openLevels > 2 ? 1 : 0})}});
+        test::putFile(storePath(), store.toJson());
+    }
+    openChapter(gridPosition);
+    forgetEvents();
+}
+
+void Visit::tapSettled(const std::string& name) {
+    wait(700);
+    tap(name);
+}
+
+void Visit::startLevel(int level) {
+    if (sees("playBtn")) {
+        tapSettled("playBtn");
+    } else if (sees("btn_levelSelect")) {
+        tapSettled("btn_levelSelect");
+    }
+    tapSettled("btn_" + std::to_string(level));
+    if (level == 0) {
+        for (int page = 0; page < 4; ++page) {
+            tapSettled("playBtn");
+        }
+    }
+    wait(100);
+}
+
+Value Visit::stored() {
+    return Value::parseJson(test::contentsOf(storePath())).value_or(Value());
+}
+
+Lines Visit::takeRequests() {
+    Lines requests;
+    for (const std::string& line : events()) {
+        if (line.starts_with("stage ") || line.starts_with("analytics ") ||
+            line.starts_with("achievement ")) {
+            requests.push_back(line);
+        }
+    }
+    forgetEvents();
+    return requests;
+}
+
+std::string Visit::cell(int number) const {
+    const XmlNode file =
+        XmlNode::parse(test::contentsOf(test::sourcePath("localization/lang_en.xml")));
+    return ChapterText(file.child("Record", record)).cell(number);
+}
+
+std::string Visit::storePath() {
+    return LocalStore::pathOf(engine().dataFolder(), "tiptoad", "Tiptoad");
+}
+
+} // namespace tv::tiptoad
