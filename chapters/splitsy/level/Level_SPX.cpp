@@ -180,10 +180,14 @@ void Level_SPX::onTick() {
         }
     }
     stepPeople();
-    if (!won_ && lustRuns_ && !lustFillRate()) {
-        removeEvents();
-        loseByLust = true;
-        route(false);
+    // The old man's meter goes on filling while a won level waits, but a win stands.
+    if (lustRuns_ && !lustFillRate()) {
+        lustRuns_ = false;
+        if (!won_) {
+            removeEvents();
+            loseByLust = true;
+            route(false);
+        }
     }
 }
 

@@ -22,6 +22,13 @@ public:
     bool holdsRegardless = false;
     // Does nothing but what the tutorial asks.
     bool idle = false;
+    // The old man's face, in the percent of his meter, at which the dog goes and comes back.
+    int sendDogAt = 70;
+    int dogDoneAt = 4;
+    // Holds no man until the old man's meter shows this much.
+    int holdsFrom = 0;
+    // The fullest that the old man's meter was seen in the last level.
+    int topLust = 0;
     // Ticks that the last level lasted.
     int ticksPlayed = 0;
 
