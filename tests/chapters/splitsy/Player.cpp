@@ -99,6 +99,18 @@ void Player::act(const Sight& sight) {
     }
 }
 
+void Player::turn(std::size_t lagTicks) {
+    seen_.push_back(look());
+    topLust = std::max(topLust, seen_.back().lust);
+    if (seen_.size() > lagTicks) {
+        if (!followTutorial() && !idle) {
+            act(seen_.front());
+        }
+        seen_.pop_front();
+    }
+    driver_.step();
+}
+
 bool Player::playLevel() {
     const auto lagTicks = static_cast<std::size_t>(std::lround(lagMs_ / tickMs));
     seen_.clear();
@@ -113,17 +125,20 @@ bool Player::playLevel() {
             let();
             return false;
         }
-        seen_.push_back(look());
-        topLust = std::max(topLust, seen_.back().lust);
-        if (seen_.size() > lagTicks) {
-            if (!followTutorial() && !idle) {
-                act(seen_.front());
-            }
-            seen_.pop_front();
-        }
-        driver_.step();
+        turn(lagTicks);
     }
     throw std::runtime_error("the level did not end");
+}
+
+void Player::playWhile(const std::function<bool()>& going) {
+    const auto lagTicks = static_cast<std::size_t>(std::lround(lagMs_ / tickMs));
+    for (int tick = 0; going(); ++tick) {
+        if (tick == 24 * 200 || driver_.sees("levelWin") || driver_.sees("levelLose")) {
+            throw std::runtime_error("the level ended first");
+        }
+        turn(lagTicks);
+    }
+    let();
 }
 
 } // namespace tv::splitsy

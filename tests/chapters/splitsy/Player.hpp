@@ -3,6 +3,7 @@
 #include "tools/drive/Driver.hpp"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
 
     // Plays on until an end frame shows; true when it is a won one.
     bool playLevel();
+    // Plays on while `going` holds, within one level.
+    void playWhile(const std::function<bool()>& going);
 
     // Holds the heart of the first man, whatever his girlfriend does.
     bool holdsRegardless = false;
@@ -41,6 +44,7 @@ private:
 
     Sight look();
     bool followTutorial();
+    void turn(std::size_t lagTicks);
     void act(const Sight& sight);
     void let();
 
