@@ -25,6 +25,8 @@ constexpr int glowFrom = 80;
 constexpr double resultWaitMs = 1500;
 // How long the main girl's two reactions last.
 constexpr int throwsChocolates = 83;
+// The frame of her throw, from 1, on which the chocolates leave her hand.
+constexpr int tossesAt = 75;
 constexpr int changesPosition = 82;
 // Where the tutorial's popup stands, on the stage and off it.
 constexpr double popupShown = 512;
@@ -200,6 +202,9 @@ void Level_SPX::stepPeople() {
     for (const Couple& couple : couples_) {
         couple.man->tick(*this);
         couple.girl->tick(*this, *couple.man);
+    }
+    if (mainGirlFrame_ == 2 && mainGirlTicks_ == throwsChocolates - tossesAt + 1) {
+        tossChocolates();
     }
     if (mainGirlTicks_ > 0 && --mainGirlTicks_ == 0) {
         mainGirlFrame_ = 1;
@@ -416,6 +421,15 @@ void Level_SPX::eyePos(const Man_SPX& man, int bench) {
 
 void Level_SPX::showContact(int bench, int frame) {
     child<MovieClip>("contact" + std::to_string(bench) + "_mc").gotoAndStop(std::max(frame, 1));
+}
+
+// Only the first park has chocolates to toss.
+void Level_SPX::tossChocolates() {
+    for (int bench = 1; bench <= 3; ++bench) {
+        if (auto* chocolate = find<MovieClip>("choclateBoy" + std::to_string(bench) + "_mc")) {
+            chocolate->gotoAndPlay(2);
+        }
+    }
 }
 
 void Level_SPX::mainGirlLooks(int frame) {

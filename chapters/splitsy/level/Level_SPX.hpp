@@ -57,6 +57,7 @@ private:
     void onDarkHeartRelease();
     void removeEvents();
     void stepPeople();
+    void tossChocolates();
     bool hudBar();
     void lvlComplete();
     void life();
