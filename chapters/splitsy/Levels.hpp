@@ -21,12 +21,14 @@ struct LevelRules {
     int tickLimit;
     // The old man's lust, gained each tick.
     double lustFillRate;
+    // Benches 1 to 3 that a couple takes at the start.
+    std::array<bool, 3> benchTaken;
 };
 
 constexpr std::array<LevelRules, levelCount> levelRules{{
-    {1, "Level1_SPX", 120, 2 * 60 * 25, 0.0007},
-    {3, "Level2_SPX", 120, 2 * 60 * 25, 0.0005},
-    {4, "Level3_SPX", 150, 150 * 25, 0.0005},
+    {1, "Level1_SPX", 120, 2 * 60 * 25, 0.0007, {false, true, true}},
+    {3, "Level2_SPX", 120, 2 * 60 * 25, 0.0005, {true, true, false}},
+    {4, "Level3_SPX", 150, 150 * 25, 0.0005, {true, true, true}},
 }};
 
 constexpr const LevelRules& rulesOf(int level) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace tv::splitsy {
@@ -23,6 +25,8 @@ constexpr int glowFrom = 80;
 constexpr double resultWaitMs = 1500;
 // How long the main girl's two reactions last.
 constexpr int throwsChocolates = 83;
+// The frame of her throw, from 1, on which the chocolates leave her hand.
+constexpr int tossesAt = 75;
 constexpr int changesPosition = 82;
 // Where the tutorial's popup stands, on the stage and off it.
 constexpr double popupShown = 512;
@@ -87,11 +91,14 @@ void Level_SPX::start(int level) {
             continue;
         }
         man->couple = couple;
+        man->con = couple;
+        man->girl = girl;
         man->child("bar_mc").visible = false;
         girl->cycle = &cycles.at(couple - 1);
         girl->child("exclamation_mc").visible = false;
         couples_.push_back({man, girl});
     }
+    pos = rules_->benchTaken;
     on(event::enterFrame, this, &Level_SPX::onTick);
     if (level == 1 && DocumentClass_SPX::tutorial) {
         startGame();
@@ -180,10 +187,14 @@ void Level_SPX::onTick() {
         }
     }
     stepPeople();
-    if (!won_ && lustRuns_ && !lustFillRate()) {
-        removeEvents();
-        loseByLust = true;
-        route(false);
+    // The old man's meter goes on filling while a won level waits, but a win stands.
+    if (lustRuns_ && !lustFillRate()) {
+        lustRuns_ = false;
+        if (!won_) {
+            removeEvents();
+            loseByLust = true;
+            route(false);
+        }
     }
 }
 
@@ -191,6 +202,9 @@ void Level_SPX::stepPeople() {
     for (const Couple& couple : couples_) {
         couple.man->tick(*this);
         couple.girl->tick(*this, *couple.man);
+    }
+    if (mainGirlFrame_ == 2 && mainGirlTicks_ == throwsChocolates - tossesAt + 1) {
+        tossChocolates();
     }
     if (mainGirlTicks_ > 0 && --mainGirlTicks_ == 0) {
         mainGirlFrame_ = 1;
@@ -285,8 +299,137 @@ void Level_SPX::coupleLeaves(int couple) {
     }
 }
 
+Level_SPX::Couple& Level_SPX::coupleOf(const Man_SPX& man) {
+    const auto found = std::ranges::find(couples_, &man, &Couple::man);
+    if (found == couples_.end()) {
+        throw std::logic_error("a man of another level");
+    }
+    return *found;
+}
+
+void Level_SPX::changeDepth(Man_SPX& man, Girl_SPX& girl) {
+    coupleOf(man).moving = true;
+    DisplayObject& above = child("empty_mc");
+    addChildAt(girl, childIndex(above));
+    addChildAt(man, childIndex(above));
+}
+
+void Level_SPX::backToMyDepth(Man_SPX& man, Girl_SPX& /*girl*/) {
+    coupleOf(man).moving = false;
+    layCouples();
+}
+
+// The seated couples, by bench, just beneath the lower placeholder.
+void Level_SPX::layCouples() {
+    std::vector<Couple*> seated;
+    for (Couple& couple : couples_) {
+        if (!couple.moving) {
+            seated.push_back(&couple);
+        }
+    }
+    std::ranges::sort(seated, {}, [](const Couple* couple) { return couple->man->con; });
+    for (const Couple* couple : seated) {
+        for (DisplayObject* person : {static_cast<DisplayObject*>(couple->girl),
+                                      static_cast<DisplayObject*>(couple->man)}) {
+            const int below = childIndex(child("empty1_mc"));
+            addChildAt(*person, childIndex(*person) < below ? below - 1 : below);
+        }
+    }
+}
+
+namespace {
+
+struct BenchMove {
+    int to;
+    double dx;
+    double dy;
+};
+
+// From each bench, the benches to try in turn.
+constexpr std::array<std::array<BenchMove, 2>, 3> benchMoves{{
+    {{{2, 150, 30}, {3, 310, 70}}},
+    {{{1, -150, -30}, {3, 150, 30}}},
+    {{{1, -310, -70}, {2, -150, -30}}},
+}};
+
+// The size of the people on each bench of the last park, where the benches draw nearer.
+constexpr std::array<double, 3> manSize{0.694, 0.731, 0.81};
+constexpr std::array<double, 3> girlSize{0.65, 0.694, 0.769};
+
+int benchAt(double x) {
+    if (x > 500) {
+        return 3;
+    }
+    if (x < 300) {
+        return 1;
+    }
+    return x > 330 && x < 450 ? 2 : 0;
+}
+
+} // namespace
+
+void Level_SPX::couplePosition(Man_SPX& man, Girl_SPX& girl) {
+    const int from = benchAt(man.x);
+    if (from == 0) {
+        return;
+    }
+    pos.at(from - 1) = false;
+    for (const BenchMove& move : benchMoves.at(from - 1)) {
+        if (pos.at(move.to - 1)) {
+            continue;
+        }
+        pos.at(move.to - 1) = true;
+        man.con = move.to;
+        man.x += move.dx;
+        girl.x += move.dx;
+        // The second park's nearest bench stands a little lower.
+        const bool lower = level_ == 2 && move.to == 3;
+        man.y += lower ? move.dy - 5 : move.dy;
+        girl.y += move.dy;
+        if (level_ == 3) {
+            man.scaleX = man.scaleY = manSize.at(move.to - 1);
+            girl.scaleX = girl.scaleY = girlSize.at(move.to - 1);
+        }
+        if (level_ == 2 || (level_ == 1 && from != 2)) {
+            eyePos(man, move.to);
+        }
+        return;
+    }
+    pos.at(from - 1) = true;
+    man.con = from;
+}
+
+void Level_SPX::eyePos(const Man_SPX& man, int bench) {
+    struct Offset {
+        double dx;
+        double dy;
+    };
+    std::optional<Offset> offset;
+    if (man.couple == 3 && level_ == 1) {
+        offset = Offset{-5, -140};
+    } else if (man.couple == 2 && level_ <= 2) {
+        offset = Offset{-10, -135};
+    } else if (man.couple == 1 && level_ == 2) {
+        offset = Offset{-5, -135};
+    }
+    if (offset) {
+        DisplayObject& contact = child("contact" + std::to_string(bench) + "_mc");
+        contact.x = man.x + offset->dx;
+        contact.y = man.y + offset->dy;
+    }
+}
+
 void Level_SPX::showContact(int bench, int frame) {
     child<MovieClip>("contact" + std::to_string(bench) + "_mc").gotoAndStop(std::max(frame, 1));
+}
+
+// Only the first park has chocolates to toss.
+void Level_SPX::tossChocolates() {
+    for (int bench = 1; bench <= 3; ++bench) {
+        if (auto* chocolate = find<MovieClip>("choclateBoy" + std::to_string(bench) + "_mc")) {
+            chocolate->gotoAndPlay(2);
+        }
+    }
 }
 
 void Level_SPX::mainGirlLooks(int frame) {

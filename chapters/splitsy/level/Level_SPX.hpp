@@ -4,6 +4,8 @@
 #include "chapters/splitsy/level/People.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 
+#include <array>
+
 namespace tv::splitsy {
 
 // A park level: the clock, the HUD and the old man's lust meter with the dog that calms him.
@@ -30,8 +32,17 @@ public:
     void coupleLeaves(int couple);
     // 2 when a man's look reaches her, 3 when the heart is let go.
     void mainGirlLooks(int frame);
-    // The contact clip over the bench of a couple that has not moved.
+    // The contact clip over a man's bench.
     void showContact(int bench, int frame);
+    // A couple that enters or leaves is drawn over the seated ones, at the depth of the two
+    // placeholders; seated, it is drawn by its bench, the nearer in front.
+    void changeDepth(Man_SPX& man, Girl_SPX& girl);
+    void backToMyDepth(Man_SPX& man, Girl_SPX& girl);
+    // When a departed couple has walked off: it moves to a free bench, or keeps its own.
+    void couplePosition(Man_SPX& man, Girl_SPX& girl);
+    // Puts a bench's contact clip over a man who has moved to it.
+    void eyePos(const Man_SPX& man, int bench);
+    std::array<bool, 3> pos{};
     // The first level's tutorial.
     void creamPressed();
     void showMarkPage();
@@ -46,6 +57,7 @@ private:
     void onDarkHeartRelease();
     void removeEvents();
     void stepPeople();
+    void tossChocolates();
     bool hudBar();
     void lvlComplete();
     void life();
@@ -60,7 +72,10 @@ private:
     struct Couple {
         Man_SPX* man;
         Girl_SPX* girl;
+        bool moving = true;
     };
+    Couple& coupleOf(const Man_SPX& man);
+    void layCouples();
     std::vector<Couple> couples_;
     int level_ = 1;
     bool loopRuns_ = false;

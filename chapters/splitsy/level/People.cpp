@@ -12,6 +12,7 @@ namespace tv::splitsy {
 namespace {
 
 constexpr int menEnter = 36;
+constexpr int menLeave = 36;
 constexpr double full = 0.99;
 constexpr double gain = 0.005;
 // The main girl notices his look when his meter shows this much.
@@ -21,10 +22,18 @@ constexpr int lookedAt = 5;
 
 void Man_SPX::tick(Level_SPX& level) {
     if (left_) {
+        if (++leftFor_ == menLeave) {
+            level.backToMyDepth(*this, *girl);
+            level.couplePosition(*this, *girl);
+        }
         return;
     }
     if (!active_) {
-        if (++ticks_ >= menEnter) {
+        if (ticks_++ == 0) {
+            level.changeDepth(*this, *girl);
+        }
+        if (ticks_ >= menEnter) {
+            level.backToMyDepth(*this, *girl);
             becomeActive(level);
         }
         return;
@@ -37,14 +46,14 @@ void Man_SPX::tick(Level_SPX& level) {
         value += gain;
         xScale = static_cast<int>(std::floor(value * 100 + 0.5));
         child("bar_mc.fill_mc").scaleX = value;
-        level.showContact(couple, xScale);
+        level.showContact(con, xScale);
         if (xScale == lookedAt) {
             level.mainGirlLooks(2);
         }
     } else if (value >= full) {
         leave(level);
     } else {
-        level.showContact(couple, 1);
+        level.showContact(con, 1);
         gotoAndStop("sit");
     }
 }
@@ -94,10 +103,11 @@ void Man_SPX::leave(Level_SPX& level) {
     mainStage().off(event::release, this);
     child("bar_mc").visible = false;
     ++level.couples;
-    level.showContact(couple, 1);
+    level.showContact(con, 1);
     gotoAndPlay("go");
     kit::sounds().playSound("whoosh_SPX", false);
     level.coupleLeaves(couple);
+    level.changeDepth(*this, *girl);
 }
 
 void Girl_SPX::enter(State state) {

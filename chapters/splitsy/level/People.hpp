@@ -7,6 +7,7 @@
 namespace tv::splitsy {
 
 class Level_SPX;
+class Girl_SPX;
 
 // One girlfriend's cycle, in ticks: she watches her man, looks away, shows her warning mark near
 // the end of it, and turns back. The numbers are those of her own animations.
@@ -42,6 +43,9 @@ public:
     void empty();
 
     int couple = 0;
+    // His bench, whose contact clip his meter drives.
+    int con = 0;
+    Girl_SPX* girl = nullptr;
     bool eyeContact = false;
     double value = 0;
     int xScale = 0;
@@ -53,6 +57,7 @@ private:
     void leave(Level_SPX& level);
 
     int ticks_ = 0;
+    int leftFor_ = 0;
     bool active_ = false;
     bool left_ = false;
 };

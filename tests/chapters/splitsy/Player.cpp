@@ -2,15 +2,13 @@
 
 #include "runtime/timeline/MovieClip.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv::splitsy {
 namespace {
 
 constexpr double tickMs = 1000.0 / 24;
-// The old man's face, in the percent of his meter, at which the dog goes and comes back.
-constexpr int sendDogAt = 70;
-constexpr int dogDoneAt = 4;
 constexpr int lookingAway = 3;
 constexpr int tutorialFirstPage = 2;
 constexpr int tutorialDogPage = 5;
@@ -85,6 +83,9 @@ void Player::act(const Sight& sight) {
         hold_ = Hold::Dog;
         return;
     }
+    if (sight.lust < holdsFrom) {
+        return;
+    }
     if (hold_ == Hold::Man && !sight.safe.at(man_ - 1)) {
         let();
     }
@@ -98,10 +99,23 @@ void Player::act(const Sight& sight) {
     }
 }
 
+void Player::turn(std::size_t lagTicks) {
+    seen_.push_back(look());
+    topLust = std::max(topLust, seen_.back().lust);
+    if (seen_.size() > lagTicks) {
+        if (!followTutorial() && !idle) {
+            act(seen_.front());
+        }
+        seen_.pop_front();
+    }
+    driver_.step();
+}
+
 bool Player::playLevel() {
     const auto lagTicks = static_cast<std::size_t>(std::lround(lagMs_ / tickMs));
     seen_.clear();
     hold_ = Hold::None;
+    topLust = 0;
     for (ticksPlayed = 0; ticksPlayed < 24 * 200; ++ticksPlayed) {
         if (driver_.sees("levelWin")) {
             let();
@@ -111,16 +125,20 @@ bool Player::playLevel() {
             let();
             return false;
         }
-        seen_.push_back(look());
-        if (seen_.size() > lagTicks) {
-            if (!followTutorial() && !idle) {
-                act(seen_.front());
-            }
-            seen_.pop_front();
-        }
-        driver_.step();
+        turn(lagTicks);
     }
     throw std::runtime_error("the level did not end");
+}
+
+void Player::playWhile(const std::function<bool()>& going) {
+    const auto lagTicks = static_cast<std::size_t>(std::lround(lagMs_ / tickMs));
+    for (int tick = 0; going(); ++tick) {
+        if (tick == 24 * 200 || driver_.sees("levelWin") || driver_.sees("levelLose")) {
+            throw std::runtime_error("the level ended first");
+        }
+        turn(lagTicks);
+    }
+    let();
 }
 
 } // namespace tv::splitsy

@@ -3,6 +3,7 @@
 #include "tools/drive/Driver.hpp"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,11 +18,20 @@ public:
 
     // Plays on until an end frame shows; true when it is a won one.
     bool playLevel();
+    // Plays on while `going` holds, within one level.
+    void playWhile(const std::function<bool()>& going);
 
     // Holds the heart of the first man, whatever his girlfriend does.
     bool holdsRegardless = false;
     // Does nothing but what the tutorial asks.
     bool idle = false;
+    // The old man's face, in the percent of his meter, at which the dog goes and comes back.
+    int sendDogAt = 70;
+    int dogDoneAt = 4;
+    // Holds no man until the old man's meter shows this much.
+    int holdsFrom = 0;
+    // The fullest that the old man's meter was seen in the last level.
+    int topLust = 0;
     // Ticks that the last level lasted.
     int ticksPlayed = 0;
 
@@ -34,6 +44,7 @@ private:
 
     Sight look();
     bool followTutorial();
+    void turn(std::size_t lagTicks);
     void act(const Sight& sight);
     void let();
 

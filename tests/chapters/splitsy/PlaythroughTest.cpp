@@ -30,6 +30,21 @@ TEST(Playthrough, APlayerWhoWatchesTheGirlfriendsWinsAllThreeParks) {
     EXPECT_EQ(wins, 3);
 }
 
+// The player starts late and sends the dog only when the old man is all but full, so his meter
+// fills during the wait after the last couple has left; the level is won all the same.
+TEST(Playthrough, TheOldMansMeterFillingInTheFirstParksWonWaitLeavesItWon) {
+    Visit visit;
+    visit.startLevel(1);
+    Player player(visit, 0);
+    player.sendDogAt = 98;
+    player.dogDoneAt = 97;
+    player.holdsFrom = 90;
+    EXPECT_TRUE(player.playLevel());
+    EXPECT_EQ(player.topLust, 99);
+    visit.wait(2000);
+    EXPECT_TRUE(visit.sees("levelWin"));
+}
+
 TEST(Playthrough, APlayerWhoHoldsRegardlessIsCaughtAndOneWhoIdlesLosesToTheOldMan) {
     for (int level = 1; level <= 3; ++level) {
         Visit visit(3);

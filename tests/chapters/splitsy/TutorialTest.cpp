@@ -1,5 +1,7 @@
 #include "tests/chapters/splitsy/Visit.hpp"
 
+#include "runtime/timeline/MovieClip.hpp"
+
 #include <gtest/gtest.h>
 
 namespace tv::splitsy {
@@ -38,6 +40,34 @@ TEST(Tutorial, ItHoldsTheClockAndTheOldManUntilTheDogHasBeenSent) {
     EXPECT_FALSE(visit.sees("popupMc")); // Off the stage.
     visit.wait(1100);
     EXPECT_EQ(visit.textOf("clockTxt"), "119");
+}
+
+// The green girl never tests her man while the tutorial waits on its first page, so his heart can
+// be held long enough for the main girl to finish her throw.
+TEST(Tutorial, AMainGirlWhoseThrowRunsItsCourseTossesAChocolateToEachBench) {
+    Visit visit;
+    visit.startLevel(1);
+    visit.wait(2000);
+    MovieClip& level = visit.clip("lvl_mc");
+    const auto tossed = [&] {
+        return level.find<MovieClip>("choclateBoy1_mc")->currentFrame() > 1;
+    };
+    visit.press("boy3_mc.bar_mc.heartMc");
+    int throwing = 0;
+    for (int tick = 0; tick < 120 && !tossed(); ++tick) {
+        visit.step();
+        if (visit.clip("mainGirl_mc").currentFrame() == 2) {
+            ++throwing;
+        }
+    }
+    EXPECT_EQ(throwing, 75);
+    for (int bench = 1; bench <= 3; ++bench) {
+        EXPECT_EQ(
+            level.find<MovieClip>("choclateBoy" + std::to_string(bench) + "_mc")->currentFrame(), 2)
+            << "bench " << bench;
+    }
+    visit.release();
+    EXPECT_EQ(visit.clip("mainGirl_mc").currentFrame(), 3);
 }
 
 } // namespace
