@@ -1,0 +1,128 @@
+#include "chapters/gownglow/shell/Game_GWZ.hpp"
+
+#include "chapters/gownglow/Levels.hpp"
+#include "chapters/gownglow/board/Card2Flip.hpp"
+#include "chapters/gownglow/board/LevelObject_GWZ.hpp"
+#include "chapters/gownglow/shell/Countdown_GWZ.hpp"
+#include "chapters/gownglow/shell/DocumentClass_GWZ.hpp"
+#include "chapters/gownglow/shell/Tutorial_GWZ.hpp"
+
+namespace tv::gownglow {
+namespace {} // namespace
+
+std::string assetKey(int level, int slot) {
+    return "asset" + std::to_string(level) + std::to_string(slot);
+}
+
+Game_GWZ::Game_GWZ(const ClipSource& source) : MovieClip(source), store_(LocalStore::open("1546")) {
+    addFrameScript(1, this, &Game_GWZ::onTitle);
+    addFrameScript("game", this, &Game_GWZ::onGame);
+    addFrameScript("tutorial", this, &Game_GWZ::onTutorial);
+    for (int board = 1; board <= boardCount; ++board) {
+        addFrameScript("level" + std::to_string(board), this, &Game_GWZ::onBoard);
+    }
+}
+
+void Game_GWZ::bindClips(ClipLibrary& library) {
+    library.bind<Tutorial_GWZ>("mc_tutorial");
+    library.bind<Countdown_GWZ>("mc_countdown_209");
+    library.bind<LevelObject_GWZ>("LevelObject_GWZ");
+    library.bind<Card2Flip>("Card2Flip");
+    library.bind<mc_excitmentBar>("mc_excitmentBar");
+}
+
+void Game_GWZ::rebuildAssetArray() {
+    for (int row = 0; row < boardCount; ++row) {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            assetArray[row][slot] = store_.get(assetKey(row + 1, slot + 1)).asInt();
+        }
+    }
+}
+
+void Game_GWZ::onTitle() {
+    stop();
+    level = 1;
+    levelLoseTime.restart();
+    score = 0;
+    layoutValue = 0;
+    animFinish = false;
+    for (int row = 1; row <= boardCount; ++row) {
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            if (!store_.has(assetKey(row, slot))) {
+                store_.set(assetKey(row, slot), 0);
+            }
+        }
+    }
+    store_.flush();
+    rebuildAssetArray();
+    kit::sounds().removeAllSounds();
+    kit::Hub::hideYoYo();
+    child("playBtn").on(event::click, this, &Game_GWZ::onPlay);
+}
+
+void Game_GWZ::onPlay() {
+    kit::Hub::logEvent("GWZ - Start Game");
+    kit::Hub::showBottomBanner();
+    child("playBtn").off(event::click, this);
+    gotoAndStop("tutorial");
+    if (!store_.has("isFirstTime")) {
+        store_.set("isFirstTime", true);
+        store_.flush();
+    }
+}
+
+void Game_GWZ::onGame() {
+    kit::sounds().removeAllSounds();
+    kit::Hub::showBottomBanner();
+    kit::Hub::logEvent("GWZ - Start Level " + std::to_string(level));
+    kit::Hub::logEvent("Start Screen");
+    kit::Hub::logEvent("GWZ - Start Screen");
+    stop();
+    gotoAndStop("level" + std::to_string(level));
+}
+
+void Game_GWZ::onTutorial() {
+    kit::sounds().removeAllSounds();
+    kit::sounds().playSound("Level135Sound");
+    kit::Hub::hideYoYo();
+    kit::Hub::showBottomBanner();
+}
+
+void Game_GWZ::onBoard() {
+    stop();
+    score = 0;
+    kit::sounds().removeAllSounds();
+    kit::sounds().playSound(level % 2 == 1 ? "Level135Sound" : "Level246Sound");
+    if (level == 1) {
+        kit::Hub::hideYoYo();
+    }
+    child("time_up").visible = false;
+    board().start(*this);
+}
+
+Countdown_GWZ& Game_GWZ::countdown() const {
+    return child<Countdown_GWZ>("_cdpopup");
+}
+
+LevelObject_GWZ& Game_GWZ::board() const {
+    return child<LevelObject_GWZ>("_level1");
+}
+
+bool Game_GWZ::isOnBoard() const {
+    constexpr int firstBoardFrame = 9;
+    return currentFrame() >= firstBoardFrame && currentFrame() < firstBoardFrame + boardCount;
+}
+
+void Game_GWZ::pauseBoard() {
+    if (isOnBoard()) {
+        board().pauseTimer();
+    }
+}
+
+void Game_GWZ::resumeBoard() {
+    if (isOnBoard()) {
+        board().resumeTimer();
+    }
+}
+
+} // namespace tv::gownglow
