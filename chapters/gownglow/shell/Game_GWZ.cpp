@@ -5,6 +5,8 @@
 #include "chapters/gownglow/board/LevelObject_GWZ.hpp"
 #include "chapters/gownglow/shell/Countdown_GWZ.hpp"
 #include "chapters/gownglow/shell/DocumentClass_GWZ.hpp"
+#include "chapters/gownglow/shell/LevelComplete_GWZ.hpp"
+#include "chapters/gownglow/shell/LevelLost_GWZ.hpp"
 #include "chapters/gownglow/shell/Tutorial_GWZ.hpp"
 
 namespace tv::gownglow {
@@ -18,6 +20,15 @@ Game_GWZ::Game_GWZ(const ClipSource& source) : MovieClip(source), store_(LocalSt
     addFrameScript(1, this, &Game_GWZ::onTitle);
     addFrameScript("game", this, &Game_GWZ::onGame);
     addFrameScript("tutorial", this, &Game_GWZ::onTutorial);
+    addFrameScript("win", this, &Game_GWZ::onWin);
+    addFrameScript("losescreen", this, [this] {
+        const std::string n = std::to_string(level);
+        kit::Hub::logEvent("GWZ - Lose Level " + n);
+        kit::Hub::logEvent("End Screen");
+        kit::Hub::logEvent("GWZ - End Screen");
+        kit::Hub::showYoYo();
+        kit::Hub::checkInterstitial();
+    });
     for (int board = 1; board <= boardCount; ++board) {
         addFrameScript("level" + std::to_string(board), this, &Game_GWZ::onBoard);
     }
@@ -29,6 +40,8 @@ void Game_GWZ::bindClips(ClipLibrary& library) {
     library.bind<LevelObject_GWZ>("LevelObject_GWZ");
     library.bind<Card2Flip>("Card2Flip");
     library.bind<mc_excitmentBar>("mc_excitmentBar");
+    library.bind<mc_levelComplete_7>("mc_levelComplete_7");
+    library.bind<gamelose_screen_95>("gamelose_screen_95");
 }
 
 void Game_GWZ::rebuildAssetArray() {
@@ -98,6 +111,56 @@ void Game_GWZ::onBoard() {
     }
     child("time_up").visible = false;
     board().start(*this);
+}
+
+void Game_GWZ::onWin() {
+    const std::string n = std::to_string(level);
+    kit::Hub::logEvent("GWZ - Win Level " + n);
+    kit::Hub::logEvent("End Screen");
+    kit::Hub::logEvent("GWZ - End Screen");
+    kit::Hub::showYoYo();
+    on(event::enterFrame, this, &Game_GWZ::watchWinAnimation);
+    stop();
+    kit::Hub::showBottomBanner();
+    kit::sounds().removeAllSounds();
+    kit::sounds().playSound("LevelWin", false);
+
+    DocumentClass_GWZ& document = DocumentClass_GWZ::getInstance();
+    MovieClip& share = clip("share_btn");
+    share.on(event::click, this, [&share, &document] {
+        share.gotoAndStop(share.currentFrame() == 1 ? 2 : 1);
+        document.onAchievementsClick();
+    });
+    kit::Hub::sendOnClick(child("more_games_btn"), stageEvent::showMoreGames);
+    kit::Hub::sendOnClick(child("rate_btn"), stageEvent::rateUs);
+    child("_seletLevel").on(event::click, this, [&document] {
+        kit::Hub::hideYoYo();
+        document.orvLevelSelect();
+    });
+    child("_replay").on(event::click, this, [this] {
+        kit::Hub::logEvent("GWZ - Replay");
+        kit::Hub::hideYoYo();
+        gotoAndStop("game");
+    });
+    child("_nextLevel").on(event::click, this, [this, &document] {
+        kit::Hub::hideYoYo();
+        levelLoseTime.restart();
+        document.orvSkipLevel();
+    });
+    if (level == boardCount) {
+        kit::Hub::send(stageEvent::chapterCompleted);
+        kit::Hub::unlockAchievement("ACH_29");
+    }
+}
+
+void Game_GWZ::watchWinAnimation() {
+    if (currentLabel() != "win") {
+        off(event::enterFrame, this, &Game_GWZ::watchWinAnimation);
+    } else if (animFinish) {
+        off(event::enterFrame, this, &Game_GWZ::watchWinAnimation);
+        kit::Hub::checkInterstitial();
+        animFinish = false;
+    }
 }
 
 Countdown_GWZ& Game_GWZ::countdown() const {

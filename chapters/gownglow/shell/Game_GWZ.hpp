@@ -23,7 +23,7 @@ public:
     double score = 0;
     int layoutValue = 0;
     bool animFinish = false;
-    kit::LossUnlock levelLoseTime{6, kit::LossUnlock::LastLevel::Counted};
+    kit::LossUnlock levelLoseTime{7, kit::LossUnlock::LastLevel::NotCounted};
     // Rows are the board levels, columns the slots; 1 where the item is unlocked.
     std::array<std::array<int, 3>, 6> assetArray{};
 
@@ -45,6 +45,8 @@ private:
     void onGame();
     void onTutorial();
     void onBoard();
+    void onWin();
+    void watchWinAnimation();
 
     LocalStore& store_;
 };
