@@ -23,6 +23,12 @@ Countdown_GWZ::Countdown_GWZ(const ClipSource& source) : MovieClip(source) {
         on(event::click, this, &Countdown_GWZ::onTap);
     });
     addFrameScript(countdownEnd, this, &Countdown_GWZ::onCountdownEnd);
+    addFrameScript(spareEnd, this, [this] { gotoAndStop(1); });
+    addFrameScript(introLoopFrom, this, [this] { gotoAndPlay("arrow1"); });
+    addFrameScript(goButtonFrame, this, [this] {
+        child("_letsgo1").on(event::click, this, [this] { gotoAndStop(1); });
+    });
+    addFrameScript(introEnd, this, [this] { gotoAndPlay("arrow"); });
 }
 
 Game_GWZ& Countdown_GWZ::game() const {

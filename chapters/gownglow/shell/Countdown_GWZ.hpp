@@ -13,6 +13,10 @@ public:
     explicit Countdown_GWZ(const ClipSource& source);
 
     static constexpr int countdownEnd = 64;
+    static constexpr int spareEnd = 67;
+    static constexpr int introLoopFrom = 150;
+    static constexpr int goButtonFrame = 151;
+    static constexpr int introEnd = 271;
 
 private:
     void onTap();

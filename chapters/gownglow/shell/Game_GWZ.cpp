@@ -12,6 +12,12 @@
 namespace tv::gownglow {
 namespace {} // namespace
 
+namespace {
+
+constexpr int finaleFrame = 16;
+
+} // namespace
+
 std::string assetKey(int level, int slot) {
     return "asset" + std::to_string(level) + std::to_string(slot);
 }
@@ -21,6 +27,19 @@ Game_GWZ::Game_GWZ(const ClipSource& source) : MovieClip(source), store_(LocalSt
     addFrameScript("game", this, &Game_GWZ::onGame);
     addFrameScript("tutorial", this, &Game_GWZ::onTutorial);
     addFrameScript("win", this, &Game_GWZ::onWin);
+    addFrameScript("level7", this, [this] {
+        countdown().gotoAndPlay(2);
+        play();
+    });
+    addFrameScript(finaleFrame, this, [this] {
+        stop();
+        kit::sounds().removeAllSounds();
+        kit::Hub::hideYoYo();
+        kit::sounds().playSound("Level246Sound");
+        child("_selectLevel").on(event::click, this, [] {
+            DocumentClass_GWZ::getInstance().orvLevelSelect();
+        });
+    });
     addFrameScript("losescreen", this, [this] {
         const std::string n = std::to_string(level);
         kit::Hub::logEvent("GWZ - Lose Level " + n);
