@@ -141,6 +141,9 @@ TEST_F(DownloadTest, TheBytesThatWereCheckedAreTheBytesThatAreLoaded) {
     d.openChapter(charmquill);
     d.leaveChapter();
     d.tap("name_18");
+    // The file is read and checked beside the frames, and the result is taken at the first look;
+    // what is swapped in after that must not be what runs.
+    d.wait(15);
     privateFiles::write(fileName, "swapped after the check");
     EXPECT_NO_THROW(d.until("probe", 100));
 }
