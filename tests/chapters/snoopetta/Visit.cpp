@@ -2,6 +2,7 @@
 
 #include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
+#include "tests/support/Requests.hpp"
 
 namespace tv::snoopetta {
 
@@ -27,20 +28,11 @@ void Visit::startLevel(int level) {
 }
 
 std::string Visit::stored(std::string_view key) {
-    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
+    return test::storedJson(storePath(), key);
 }
 
 Lines Visit::takeRequests() {
-    Lines requests;
-    for (const std::string& line : events()) {
-        if (line.starts_with("stage ") || line.starts_with("analytics ")) {
-            std::string request = line.substr(line.find(' ') + 1);
-            if (request.ends_with("|Tap|")) {
-                request.resize(request.size() - 5);
-            }
-            requests.push_back(request);
-        }
-    }
+    Lines requests = test::requestsIn(events());
     forgetEvents();
     return requests;
 }
