@@ -53,9 +53,8 @@ void forEachNamed(const DisplayObject& parent, std::string_view name,
 void dress(const Sprite& figure, const Outfit& outfit) {
     auto wear = [&figure, &outfit](int kind) {
         const int frame = outfit.at(static_cast<std::size_t>(kind)) + 1;
-        forEachNamed(figure, kindAt(kind).figure, [frame](MovieClip& layer) {
-            layer.gotoAndStop(frame);
-        });
+        forEachNamed(figure, kindAt(kind).figure,
+                     [frame](MovieClip& layer) { layer.gotoAndStop(frame); });
     };
     wear(dressKind);
     for (int kind = 0; kind < kindCount; ++kind) {
@@ -86,8 +85,9 @@ void mc_dressUp_216::setUp() {
     message().gotoAndStop(1);
     message().visible = false;
     for (int number = 1; number <= tabCount; ++number) {
-        tab(number).child("_btnClick").on(event::click, this,
-                                          [this, number] { openClosePannel(number); });
+        tab(number).child("_btnClick").on(event::click, this, [this, number] {
+            openClosePannel(number);
+        });
     }
     child("_selectLevel").on(event::click, this, &mc_dressUp_216::gotoSelectLevel);
     child("btn_done").on(event::click, this, &mc_dressUp_216::gameCompleted);
