@@ -10,7 +10,6 @@ TEST(LevelComplete, AWinStoresTheScoreTheStarsAndThePrizesAndOpensTheNextLevel) 
     visit.startLevel(1);
     ASSERT_TRUE(visit.player.playBoard());
     visit.wait(2500);
-    visit.shot("/work/shots/gownglow/win1-en.png");
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false,false,false,false]");
     const std::string stars = visit.stored("prevStar1");
     EXPECT_NE(stars, "0");
@@ -39,7 +38,6 @@ TEST(LevelLost, ThreeLossesWhileTheNextLevelIsLockedOpenIt) {
             visit.tap("_tryAgain");
         }
     }
-    visit.shot("/work/shots/gownglow/lost1-en.png");
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false,false,false,false]");
     EXPECT_EQ(visit.count("stage CHECKINTERSTITIAL"), 3);
 }
