@@ -29,6 +29,7 @@ constexpr std::array<Kind, kindCount> kinds{{
 constexpr int tabCount = kindCount;
 constexpr int dressKind = 1;
 constexpr int errorFrames = 7;
+constexpr double doneGlow = 14;
 
 const Kind& kindAt(int kind) {
     return kinds.at(static_cast<std::size_t>(kind));
@@ -102,6 +103,19 @@ void mc_dressUp_216::setUp() {
     error.gotoAndStop(1);
     dress(*this, outfit_);
     tab(1).gotoAndStop(2);
+    showProgress();
+}
+
+void mc_dressUp_216::showProgress() {
+    for (int number = 1; number <= tabCount; ++number) {
+        tab(number).child("_picked").visible = outfit_.at(static_cast<std::size_t>(number - 1)) > 0;
+    }
+    DisplayObject& done = child("btn_done");
+    if (std::ranges::find(outfit_, 0) == outfit_.end()) {
+        done.glow = Glow{Color::rgb(0xffc857), doneGlow};
+    } else {
+        done.glow.reset();
+    }
 }
 
 void mc_dressUp_216::closeBoxes() {
@@ -116,11 +130,13 @@ void mc_dressUp_216::openClosePannel(int number) {
     message().gotoAndStop(1);
     message().visible = false;
     tab(number).gotoAndStop(2);
+    showProgress();
 }
 
 void mc_dressUp_216::select(int kind, int slot) {
     outfit_.at(static_cast<std::size_t>(kind)) = slot;
     dress(*this, outfit_);
+    showProgress();
 }
 
 void mc_dressUp_216::gameCompleted() {

@@ -38,6 +38,8 @@ public:
 
 private:
     void setUp();
+    // Ticks the tabs of the kinds chosen, and lights Done once all are.
+    void showProgress();
     MovieClip& tab(int number) const;
     MovieClip& message() const;
     Game_GWZ& game() const;

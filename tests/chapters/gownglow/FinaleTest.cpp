@@ -99,7 +99,9 @@ TEST(Finale, OneStarOnEveryBoardIsEnoughToDressHerAndCompleteTheChapter) {
     const std::array<const char*, 6> layers{"_boys",  "_dresses", "_bags",
                                             "_shoes", "_jewel",   "_accessories"};
     for (int number = 1; number <= 6; ++number) {
+        EXPECT_FALSE(visit.sees(tab(number) + "._picked"));
         pick(visit, number, 1);
+        EXPECT_TRUE(visit.sees(tab(number) + "._picked"));
         EXPECT_EQ(visit.clip(prize(number, 2)).currentFrame(), 2);
         EXPECT_EQ(visit.clip(layers.at(number - 1)).currentFrame(), 2) << layers.at(number - 1);
     }

@@ -19,6 +19,16 @@ TEST(LevelComplete, AWinStoresTheScoreTheStarsAndThePrizesAndOpensTheNextLevel) 
     EXPECT_EQ(visit.count("stage CHAPTER_COMPLETED"), 0);
 }
 
+TEST(LevelComplete, LeavingBeforeThePanelHasLandedSendsNoInterstitial) {
+    Visit visit;
+    visit.startLevel(1);
+    ASSERT_TRUE(visit.player.playBoard());
+    visit.tap("_replay");
+    visit.wait(3000);
+    EXPECT_EQ(visit.clip("game_mc").currentLabel(), "level1");
+    EXPECT_EQ(visit.count("stage CHECKINTERSTITIAL"), 0);
+}
+
 } // namespace
 } // namespace tv::gownglow
 
