@@ -51,6 +51,7 @@ constexpr std::array<WatchCycle, 3> cycles{{
      .turnLabel = "kiss",
      .testsFrom = 11,
      .testsTo = 40,
+     .leaving = 30,
      .watchesThroughTutorial = true,
      .emptiesMeter = true},
     {.entering = 29,
@@ -61,6 +62,7 @@ constexpr std::array<WatchCycle, 3> cycles{{
      .turnLabel = "kiss",
      .testsFrom = 20,
      .testsTo = 20,
+     .leaving = 29,
      .holdsForTutorial = true},
 }};
 
@@ -84,6 +86,9 @@ void Level_SPX::start(int level) {
     child("hud_mc.levelBar_mc.barFill_mc").scaleX = 0;
     child("lustMeter_mc.lustFill_mc").scaleY = 0;
     child("lustMeter_mc.glowMc").visible = false;
+    for (int bench = 1; bench <= 3; ++bench) {
+        child("exclamation" + std::to_string(bench) + "_mc").visible = false;
+    }
     for (int couple = 1; couple <= 3; ++couple) {
         auto* man = find<Man_SPX>("boy" + std::to_string(couple) + "_mc");
         auto* girl = find<Girl_SPX>("girl" + std::to_string(couple) + "_mc");
@@ -99,6 +104,7 @@ void Level_SPX::start(int level) {
         couples_.push_back({man, girl});
     }
     pos = rules_->benchTaken;
+    assignCount = rules_->assignCount;
     on(event::enterFrame, this, &Level_SPX::onTick);
     if (level == 1 && DocumentClass_SPX::tutorial) {
         startGame();

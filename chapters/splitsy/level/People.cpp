@@ -5,6 +5,8 @@
 #include "kit/sound/SoundManager.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +14,8 @@ namespace tv::splitsy {
 namespace {
 
 constexpr int menEnter = 36;
-constexpr int menLeave = 36;
+// The black, the red and the cream man walk off in so many ticks.
+constexpr std::array<int, 3> menLeave{30, 36, 24};
 constexpr double full = 0.99;
 constexpr double gain = 0.005;
 // The main girl notices his look when his meter shows this much.
@@ -20,11 +23,30 @@ constexpr int lookedAt = 5;
 
 } // namespace
 
+Man_SPX::Man_SPX(const ClipSource& source) : MovieClip(source) {
+    on("kissHer", this, &Man_SPX::onKiss);
+    on("settle", this, &Man_SPX::onSettle);
+    on("lookAgain", this, &Man_SPX::onLookAgain);
+}
+
+Level_SPX* Man_SPX::level() const {
+    return ancestor<Level_SPX>();
+}
+
 void Man_SPX::tick(Level_SPX& level) {
     if (left_) {
-        if (++leftFor_ == menLeave) {
+        if (++leftFor_ == menLeave.at(couple - 1)) {
             level.backToMyDepth(*this, *girl);
             level.couplePosition(*this, *girl);
+            // Only a level that has not yet let in all its couples sees him back.
+            if (level.countCouple < level.assignCount) {
+                left_ = false;
+                active_ = false;
+                leftFor_ = 0;
+                ticks_ = 0;
+                value = 0;
+                gotoAndStop(1);
+            }
         }
         return;
     }
@@ -64,9 +86,11 @@ void Man_SPX::empty() {
     child("bar_mc.fill_mc").scaleX = 0;
 }
 
+// Each time he comes to frame 2, his meter wakes anew.
 void Man_SPX::becomeActive(Level_SPX& level) {
     active_ = true;
-    gotoAndStop("sit");
+    gotoAndStop(2);
+    xScale = 0;
     child("bar_mc").visible = true;
     ++level.countCouple;
     Sprite& heart = child<Sprite>("bar_mc.heartMc");
@@ -76,10 +100,14 @@ void Man_SPX::becomeActive(Level_SPX& level) {
 }
 
 void Man_SPX::onPress() {
-    if (!DocumentClass_SPX::getInstance().isPause && value <= full) {
+    Level_SPX* level = this->level();
+    if (!DocumentClass_SPX::getInstance().isPause && value <= full && currentFrame() != kissing) {
         eyeContact = true;
+        if (level != nullptr) {
+            level->showContact(con, 2);
+        }
     }
-    if (auto* level = ancestor<Level_SPX>(); level != nullptr && couple == 3) {
+    if (level != nullptr && couple == 3) {
         level->creamPressed();
     }
     child<MovieClip>("bar_mc.heartMc").gotoAndStop(2);
@@ -91,8 +119,27 @@ void Man_SPX::onRelease() {
     }
     eyeContact = false;
     child<MovieClip>("bar_mc.heartMc").gotoAndStop(1);
-    if (auto* level = ancestor<Level_SPX>()) {
+    if (Level_SPX* level = this->level()) {
         level->mainGirlLooks(3);
+    }
+}
+
+void Man_SPX::onKiss() {
+    if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
+        gotoAndStop("kiss");
+        level->showContact(con, 1);
+    }
+}
+
+void Man_SPX::onSettle() {
+    if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
+        becomeActive(*level);
+    }
+}
+
+void Man_SPX::onLookAgain() {
+    if (active_ && !left_) {
+        gotoAndStop("lookatgirl");
     }
 }
 
@@ -103,7 +150,8 @@ void Man_SPX::leave(Level_SPX& level) {
     mainStage().off(event::release, this);
     child("bar_mc").visible = false;
     ++level.couples;
-    level.showContact(con, 1);
+    // The black man leaves his heart hanging over the bench.
+    level.showContact(con, couple == 1 ? std::max(xScale, 1) : 1);
     gotoAndPlay("go");
     kit::sounds().playSound("whoosh_SPX", false);
     level.coupleLeaves(couple);
@@ -191,6 +239,11 @@ void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
         }
         break;
     case State::Gone:
+        if (age_ == cycle->leaving) {
+            if (level.countCouple < level.assignCount) {
+                enter(State::Entering);
+            }
+        }
         break;
     }
 }

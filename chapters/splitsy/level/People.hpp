@@ -23,6 +23,8 @@ struct WatchCycle {
     int testsTo;
     // The yellow girl lingers with a look before she watches again.
     int idle = 0;
+    // Her walk off; one that takes no time is one from which she never comes back.
+    int leaving = 0;
     // The blue girl keeps her eyes on him while the tutorial runs.
     bool watchesThroughTutorial = false;
     // A catch in the blue girl's turn-back empties his meter too.
@@ -35,12 +37,15 @@ struct WatchCycle {
 // he walks off with his girlfriend.
 class Man_SPX : public MovieClip {
 public:
-    explicit Man_SPX(const ClipSource& source) : MovieClip(source) {}
+    explicit Man_SPX(const ClipSource& source);
 
     void tick(Level_SPX& level);
     bool isActive() const { return active_; }
     bool hasLeft() const { return left_; }
     void empty();
+
+    // The frame on which he kisses her: his heart takes no press then.
+    static constexpr int kissing = 6;
 
     int couple = 0;
     // His bench, whose contact clip his meter drives.
@@ -51,10 +56,15 @@ public:
     int xScale = 0;
 
 private:
+    Level_SPX* level() const;
     void becomeActive(Level_SPX& level);
     void onPress();
     void onRelease();
     void leave(Level_SPX& level);
+    // What his animations do at their ends: a kiss for her, a fresh start, another look.
+    void onKiss();
+    void onSettle();
+    void onLookAgain();
 
     int ticks_ = 0;
     int leftFor_ = 0;
