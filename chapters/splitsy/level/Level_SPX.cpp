@@ -98,6 +98,7 @@ void Level_SPX::start(int level) {
         man->couple = couple;
         man->con = couple;
         man->girl = girl;
+        man->empty();
         man->child("bar_mc").visible = false;
         girl->cycle = &cycles.at(couple - 1);
         girl->child("exclamation_mc").visible = false;

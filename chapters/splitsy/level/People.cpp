@@ -63,8 +63,12 @@ void Man_SPX::tick(Level_SPX& level) {
     if (DocumentClass_SPX::getInstance().isPause) {
         return;
     }
+    // A frame that one of his animations sent him to shows until the next tick.
+    const bool sent = std::exchange(sent_, false);
     if (eyeContact && value <= full) {
-        gotoAndStop("lookatgirl");
+        if (!sent) {
+            gotoAndStop("lookatgirl");
+        }
         value += gain;
         xScale = static_cast<int>(std::floor(value * 100 + 0.5));
         child("bar_mc.fill_mc").scaleX = value;
@@ -76,7 +80,9 @@ void Man_SPX::tick(Level_SPX& level) {
         leave(level);
     } else {
         level.showContact(con, 1);
-        gotoAndStop("sit");
+        if (!sent) {
+            gotoAndStop("sit");
+        }
     }
 }
 
@@ -128,12 +134,14 @@ void Man_SPX::onKiss() {
     if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
         gotoAndStop("kiss");
         level->showContact(con, 1);
+        sent_ = true;
     }
 }
 
 void Man_SPX::onSettle() {
     if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
         becomeActive(*level);
+        sent_ = true;
     }
 }
 

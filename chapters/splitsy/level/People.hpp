@@ -70,6 +70,7 @@ private:
     int leftFor_ = 0;
     bool active_ = false;
     bool left_ = false;
+    bool sent_ = false;
 };
 
 // A girlfriend, who catches her man when she looks and finds the heart held on him.
