@@ -34,36 +34,14 @@ constexpr double popupHidden = -900;
 
 // The girlfriends of couples 1 to 3: yellow, blue and green.
 constexpr std::array<WatchCycle, 3> cycles{{
-    {.entering = 36,
-     .watching = 41,
-     .away = 75,
-     .markAt = 60,
-     .turning = 30,
-     .turnLabel = "lookherethr",
-     .testsFrom = 14,
-     .testsTo = 14,
-     .idle = 74},
-    {.entering = 34,
-     .watching = 50,
-     .away = 101,
-     .markAt = 84,
-     .turning = 40,
+    {.watching = 41, .turnLabel = "lookherethr", .testsFrom = 14, .testsTo = 14, .lingers = true},
+    {.watching = 50,
      .turnLabel = "kiss",
      .testsFrom = 11,
      .testsTo = 40,
-     .leaving = 30,
      .watchesThroughTutorial = true,
      .emptiesMeter = true},
-    {.entering = 29,
-     .watching = 60,
-     .away = 71,
-     .markAt = 55,
-     .turning = 70,
-     .turnLabel = "kiss",
-     .testsFrom = 20,
-     .testsTo = 20,
-     .leaving = 29,
-     .holdsForTutorial = true},
+    {.watching = 0, .turnLabel = "kiss", .testsFrom = 20, .testsTo = 20, .holdsForTutorial = true},
 }};
 
 int roundHalfUp(double value) {
@@ -101,6 +79,7 @@ void Level_SPX::start(int level) {
         man->empty();
         man->child("bar_mc").visible = false;
         girl->cycle = &cycles.at(couple - 1);
+        girl->man = man;
         girl->child("exclamation_mc").visible = false;
         couples_.push_back({man, girl});
     }
@@ -208,7 +187,7 @@ void Level_SPX::onTick() {
 void Level_SPX::stepPeople() {
     for (const Couple& couple : couples_) {
         couple.man->tick(*this);
-        couple.girl->tick(*this, *couple.man);
+        couple.girl->tick();
     }
     if (mainGirlFrame_ == 2 && mainGirlTicks_ == throwsChocolates - tossesAt + 1) {
         tossChocolates();

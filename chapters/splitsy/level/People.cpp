@@ -166,9 +166,20 @@ void Man_SPX::leave(Level_SPX& level) {
     level.changeDepth(*this, *girl);
 }
 
+Girl_SPX::Girl_SPX(const ClipSource& source) : MovieClip(source) {
+    on("watchHim", this, &Girl_SPX::onWatchHim);
+    on("watched", this, &Girl_SPX::onWatched);
+    on("markUp", this, &Girl_SPX::onMarkUp);
+    on("turnBack", this, &Girl_SPX::onTurnBack);
+    on("watchAgain", this, &Girl_SPX::onWatchAgain);
+    on("gone", this, &Girl_SPX::onGone);
+}
+
 void Girl_SPX::enter(State state) {
     state_ = state;
-    age_ = 0;
+    count_ = 0;
+    fresh_ = !ticking_;
+    held_ = false;
     child("exclamation_mc").visible = false;
     switch (state) {
     case State::Entering:
@@ -200,71 +211,100 @@ void Girl_SPX::lookAway() {
     enter(State::Away);
 }
 
-void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
-    if (held_) {
-        return;
-    }
-    ++age_;
-    switch (state_) {
-    case State::Entering:
-        if (age_ >= cycle->entering) {
-            enter(State::Watching);
-        }
-        break;
-    case State::Watching:
-        if (age_ == 1 || (cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
-            test(level, man);
-        }
-        if (age_ >= cycle->watching &&
-            !(cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
-            enter(State::Away);
-        }
-        break;
-    case State::Away:
-        if (age_ >= cycle->markAt) {
-            child("exclamation_mc").visible = true;
-        }
-        if (age_ == cycle->markAt && cycle->holdsForTutorial && DocumentClass_SPX::tutorial &&
-            !std::exchange(heldOnce_, true)) {
-            held_ = true;
-            level.showMarkPage();
-        }
-        if (age_ >= cycle->away) {
-            enter(State::Turning);
-        }
-        break;
-    case State::Turning:
-        if (age_ >= cycle->testsFrom && age_ <= cycle->testsTo) {
-            test(level, man);
-        }
-        if (age_ >= cycle->turning) {
-            enter(cycle->idle > 0 ? State::Idle : State::Watching);
-        }
-        break;
-    case State::Idle:
-        if (age_ >= cycle->idle) {
-            enter(State::Watching);
-        }
-        break;
-    case State::Gone:
-        if (age_ == cycle->leaving) {
-            if (level.countCouple < level.assignCount) {
-                enter(State::Entering);
-            }
-        }
-        break;
+void Girl_SPX::playOn() {
+    if (std::exchange(held_, false) && state_ == State::Away) {
+        motion()->play();
     }
 }
 
-void Girl_SPX::test(Level_SPX& level, Man_SPX& man) const {
-    if (!man.eyeContact) {
+void Girl_SPX::tick() {
+    if (std::exchange(fresh_, false)) {
         return;
     }
-    man.eyeContact = false;
-    if (state_ == State::Turning && cycle->emptiesMeter) {
-        man.empty();
+    ticking_ = true;
+    if (state_ == State::Watching) {
+        const bool staring = cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial;
+        if (count_ == 0) {
+            test();
+        }
+        if (!staring) {
+            ++count_;
+        }
+        if (cycle->watching > 0 && count_ >= cycle->watching) {
+            enter(State::Away);
+        }
+    } else if (state_ == State::Turning) {
+        const int frame = motion()->currentFrame();
+        if (frame >= cycle->testsFrom && frame <= cycle->testsTo) {
+            test();
+        }
     }
-    level.caught();
+    ticking_ = false;
+}
+
+void Girl_SPX::onWatchHim() {
+    if (state_ == State::Entering) {
+        enter(State::Watching);
+    }
+}
+
+// The green girl's watching runs its course and stops; she turns away only outside the tutorial.
+void Girl_SPX::onWatched() {
+    if (state_ == State::Watching && !DocumentClass_SPX::tutorial) {
+        enter(State::Away);
+    }
+}
+
+void Girl_SPX::onMarkUp() {
+    if (state_ != State::Away) {
+        return;
+    }
+    child("exclamation_mc").visible = true;
+    if (cycle->holdsForTutorial && DocumentClass_SPX::tutorial && !std::exchange(heldOnce_, true)) {
+        if (Level_SPX* level = ancestor<Level_SPX>()) {
+            held_ = true;
+            motion()->stop();
+            level->showMarkPage();
+        }
+    }
+}
+
+void Girl_SPX::onTurnBack() {
+    if (state_ == State::Away) {
+        enter(State::Turning);
+    }
+}
+
+// Her turn-back's last frame may still be one on which she looks.
+void Girl_SPX::onWatchAgain() {
+    if (state_ == State::Turning) {
+        if (cycle->testsTo >= motion()->currentFrame()) {
+            test();
+        }
+        enter(cycle->lingers ? State::Idle : State::Watching);
+    } else if (state_ == State::Idle) {
+        enter(State::Watching);
+    }
+}
+
+void Girl_SPX::onGone() {
+    if (Level_SPX* level = ancestor<Level_SPX>();
+        level != nullptr && state_ == State::Gone && level->countCouple < level->assignCount) {
+        enter(State::Entering);
+    }
+}
+
+void Girl_SPX::test() {
+    Level_SPX* level = ancestor<Level_SPX>();
+    if (level == nullptr || man == nullptr || !man->eyeContact) {
+        return;
+    }
+    man->eyeContact = false;
+    if (state_ == State::Turning && cycle->emptiesMeter) {
+        man->empty();
+    }
+    child<MovieClip>("caught_mc").gotoAndPlay(2);
+    level->caught();
 }
 
 } // namespace tv::splitsy
