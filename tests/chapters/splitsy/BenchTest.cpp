@@ -43,16 +43,16 @@ void expectAt(const DisplayObject& object, Place place, const std::string& what)
 TEST(Benches, ACoupleThatHasWalkedOffMovesToTheFirstFreeBench) {
     const std::vector<Park> parks{
         {1,
-         {{3, {{255, 470}, {177, 470}, std::pair{1, Place{250, 330}}}},
-          {2, {{250, 470}, {176, 470}, std::nullopt}}}},
+         {{3, {{255, 470}, {167, 470}, std::pair{1, Place{250, 330}}}},
+          {2, {{250, 470}, {166, 470}, std::nullopt}}}},
         {2,
-         {{1, {{557, 535}, {483, 540}, std::pair{3, Place{552, 400}}}},
-          {2, {{550, 525}, {476, 530}, std::pair{3, Place{540, 390}}}}}},
+         {{1, {{557, 535}, {473, 540}, std::pair{3, Place{552, 400}}}},
+          {2, {{550, 525}, {466, 530}, std::pair{3, Place{540, 390}}}}}},
         // Every bench is taken: the couple keeps its own.
         {3,
-         {{1, {{247, 470}, {173, 470}, std::nullopt, 0.6}},
-          {2, {{400, 500}, {326, 500}, std::nullopt, 0.64}},
-          {3, {{565, 540}, {487, 540}, std::nullopt, 0.7}}}},
+         {{1, {{247, 470}, {163, 470}, std::nullopt, 0.6}},
+          {2, {{400, 500}, {316, 500}, std::nullopt, 0.64}},
+          {3, {{565, 540}, {477, 540}, std::nullopt, 0.7}}}},
     };
     for (const Park& park : parks) {
         Visit visit(3);
