@@ -27,7 +27,7 @@ struct Move {
     double scale = 0;
 };
 
-struct Park {
+struct ParkMoves {
     int level;
     // By the couple that leaves first.
     std::map<int, Move> moves;
@@ -41,7 +41,7 @@ void expectAt(const DisplayObject& object, Place place, const std::string& what)
 // The scripted player parts the first couple; once it has walked off, it moves to the first free
 // bench, and is drawn as seated there: behind the couples on nearer benches.
 TEST(Benches, ACoupleThatHasWalkedOffMovesToTheFirstFreeBench) {
-    const std::vector<Park> parks{
+    const std::vector<ParkMoves> parks{
         {1,
          {{3, {{255, 470}, {167, 470}, std::pair{1, Place{250, 330}}}},
           {2, {{250, 470}, {166, 470}, std::nullopt}}}},
@@ -54,7 +54,7 @@ TEST(Benches, ACoupleThatHasWalkedOffMovesToTheFirstFreeBench) {
           {2, {{400, 500}, {316, 500}, std::nullopt, 0.64}},
           {3, {{565, 540}, {477, 540}, std::nullopt, 0.7}}}},
     };
-    for (const Park& park : parks) {
+    for (const ParkMoves& park : parks) {
         Visit visit(3);
         visit.startLevel(park.level);
         MovieClip& level = visit.clip("lvl_mc");

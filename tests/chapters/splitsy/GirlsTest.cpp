@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <tuple>
 
@@ -20,24 +19,17 @@ constexpr int leaving = 5;
 constexpr int lingering = 6;
 
 // A girlfriend in a park, seen through her frames and the animation that plays on the frame.
-struct Bench {
-    Visit visit{3};
-    MovieClip* level = nullptr;
+struct Bench : Park {
     int couple;
 
-    Bench(int park, int couple) : couple(couple) {
-        visit.startLevel(park);
-        level = &visit.clip("lvl_mc");
-    }
-    MovieClip& girl() const {
-        return *level->find<MovieClip>("girl" + std::to_string(couple) + "_mc");
-    }
+    Bench(int park, int couple) : Park(park), couple(couple) {}
+    MovieClip& girl() const { return Park::girl(couple); }
     MovieClip& motion() const { return *girl().find<MovieClip>("motion_mc"); }
     bool shows(int frame, int motionFrame) const {
         return girl().currentFrame() == frame && motion().currentFrame() == motionFrame;
     }
     bool markUp() const { return girl().child("exclamation_mc").visible; }
-    std::string heart() const { return "boy" + std::to_string(couple) + "_mc.bar_mc.heartMc"; }
+    std::string heart() const { return Park::heart(couple); }
     int livesLost() const {
         int lost = 0;
         for (int life = 1; life <= 3; ++life) {
@@ -45,12 +37,6 @@ struct Bench {
                         ->currentFrame() == 2;
         }
         return lost;
-    }
-    void stepUntil(const std::function<bool()>& done) {
-        for (int tick = 0; !done(); ++tick) {
-            ASSERT_LT(tick, 2000);
-            visit.step();
-        }
     }
 };
 

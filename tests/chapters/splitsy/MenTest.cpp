@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace tv::splitsy {
 namespace {
 
@@ -18,30 +16,9 @@ constexpr int kissing = 6;
 constexpr int lookingAway = 3;
 
 // A man in a park, seen through his frames and the animation that plays on the frame.
-struct Bench {
-    Visit visit{3};
-    MovieClip* level = nullptr;
-
-    explicit Bench(int park) {
-        visit.startLevel(park);
-        level = &visit.clip("lvl_mc");
-    }
-    MovieClip& man(int couple) const {
-        return *level->find<MovieClip>("boy" + std::to_string(couple) + "_mc");
-    }
-    MovieClip& girl(int couple) const {
-        return *level->find<MovieClip>("girl" + std::to_string(couple) + "_mc");
-    }
+struct Bench : Park {
+    using Park::Park;
     MovieClip* motion(int couple) const { return man(couple).find<MovieClip>("motion_mc"); }
-    void stepUntil(const std::function<bool()>& done) {
-        for (int tick = 0; !done(); ++tick) {
-            ASSERT_LT(tick, 2000);
-            visit.step();
-        }
-    }
-    std::string heart(int couple) const {
-        return "boy" + std::to_string(couple) + "_mc.bar_mc.heartMc";
-    }
 };
 
 struct End {
