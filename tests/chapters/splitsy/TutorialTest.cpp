@@ -32,6 +32,7 @@ TEST(Tutorial, ItHoldsTheClockAndTheOldManUntilTheDogHasBeenSent) {
     visit.wait(2000);
     EXPECT_EQ(visit.clip("lustMeter_mc.meterMc").currentFrame(), lust); // Held on the page.
     EXPECT_EQ(visit.clip("girl3_mc").currentFrame(), 3);
+    EXPECT_EQ(visit.clip("girl3_mc").child<MovieClip>("motion_mc").currentFrame(), 55);
     EXPECT_EQ(visit.textOf("clockTxt"), "120");
 
     visit.tap("nextBtn2");
