@@ -4,6 +4,7 @@
 #include "runtime/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace tv {
@@ -97,11 +98,21 @@ const TextField* firstTextIn(const DisplayObject& object) {
     return field;
 }
 
+std::optional<std::string> Driver::sharedDataFolder() {
+    const char* folder = std::getenv("TUVALYN_DRIVE_DATA");
+    return folder == nullptr || *folder == '\0' ? std::nullopt : std::optional<std::string>(folder);
+}
+
+std::string Driver::sharedDataFolderOr(const std::string& own) {
+    return sharedDataFolder().value_or(own);
+}
+
 Driver::Driver(const DriverOptions& options, Observer observer)
     : observer_(std::move(observer)),
       platform_(options.language, options.size.width, options.size.height),
-      engine_(platform_,
-              {options.dataFolder.empty() ? scratch_.path() : options.dataFolder, options.seed}) {
+      engine_(platform_, {sharedDataFolderOr(options.dataFolder.empty() ? scratch_.path()
+                                                                        : options.dataFolder),
+                          options.seed}) {
     platform_.device.offersAlerts = options.offersAlerts;
     network().offline = !options.game.online;
     engine_.onTrace = [this](std::string_view kind, std::string_view text) {

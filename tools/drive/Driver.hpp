@@ -34,6 +34,12 @@ public:
     explicit Driver(const DriverOptions& options = {}, Observer observer = {});
     ~Driver();
 
+    // The folder that TUVALYN_DRIVE_DATA names, if it names one: then every driver plays in it,
+    // whatever its options say, so that several test programs in turn play one game.
+    static std::optional<std::string> sharedDataFolder();
+    // That folder, or this one.
+    static std::string sharedDataFolderOr(const std::string& own);
+
     Engine& engine() { return engine_; }
     Game& game() { return *game_; }
     HeadlessPlatform& platform() { return platform_; }

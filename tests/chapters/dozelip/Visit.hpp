@@ -19,7 +19,7 @@ public:
     // With so many slots unlocked.
     explicit SavedGame(int unlocked, const std::string& bestTime = "0:0");
 
-    std::string folder() const { return folder_.path(); }
+    std::string folder() const { return Driver::sharedDataFolderOr(folder_.path()); }
     // As the file has it, in JSON.
     std::string stored(std::string_view key) const;
 

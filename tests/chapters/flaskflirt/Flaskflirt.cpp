@@ -33,7 +33,8 @@ Value storeWith(int open, int done) {
 }
 
 Flaskflirt::Flaskflirt(const Value& store, const std::string& language, std::uint64_t seed)
-    : folder_(scratch_.path()), driver(prepare(store, language, seed)), player(driver, seed) {
+    : folder_(Driver::sharedDataFolderOr(scratch_.path())), driver(prepare(store, language, seed)),
+      player(driver, seed) {
     driver.openChapter(gridPosition);
     driver.forgetEvents();
 }

@@ -29,7 +29,7 @@ Value storeWith(int open, std::initializer_list<int> stars, bool lose) {
 
 Hideahoo::Hideahoo(const Value& store, const std::string& language, std::uint64_t seed,
                    const std::string& dataFolder)
-    : folder_(dataFolder.empty() ? scratch_.path() : dataFolder),
+    : folder_(Driver::sharedDataFolderOr(dataFolder.empty() ? scratch_.path() : dataFolder)),
       driver(prepare(store, language, seed)), player(driver) {
     driver.openChapter(gridPosition);
     driver.forgetEvents();

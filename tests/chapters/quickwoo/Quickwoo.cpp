@@ -37,13 +37,12 @@ DriverOptions Quickwoo::prepare(const Value& store, const std::string& language,
     if (!store.isNull()) {
         putFile(storePath(), store.toJson());
     }
-    return {.dataFolder = folder_.path(),
-            .seed = seed,
-            .language = language == "in" ? "in-ID" : language};
+    return {
+        .dataFolder = folder(), .seed = seed, .language = language == "in" ? "in-ID" : language};
 }
 
 std::string Quickwoo::storePath() const {
-    return LocalStore::pathOf(folder_.path(), "quickwoo", "Tiptoad");
+    return LocalStore::pathOf(folder(), "quickwoo", "Tiptoad");
 }
 
 void Quickwoo::tap(const std::string& name) {

@@ -33,6 +33,7 @@ public:
 private:
     std::string storePath() const;
     DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
+    std::string folder() const { return Driver::sharedDataFolderOr(folder_.path()); }
 
     TemporaryFolder folder_;
     ChapterText texts_;

@@ -6,29 +6,26 @@
 namespace tv::splitsy {
 namespace {
 
-TEST(Playthrough, APlayerWhoWatchesTheGirlfriendsWinsAllThreeParks) {
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        Visit visit(1, {.seed = seed});
-        Player player(visit);
-        bool won = true;
-        for (int level = 1; level <= 3 && won; ++level) {
-            if (level == 1) {
-                visit.startLevel(1);
-            } else {
-                visit.wait(1000);
-                visit.tap("next_btn");
-            }
-            won = player.playLevel();
+// The parameter is the seed of a fresh game.
+class EachSeed : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(EachSeed, APlayerWhoWatchesTheGirlfriendsWinsAllThreeParks) {
+    Visit visit(1, {.seed = GetParam()});
+    Player player(visit);
+    for (int level = 1; level <= 3; ++level) {
+        if (level == 1) {
+            visit.startLevel(1);
+        } else {
+            visit.wait(1000);
+            visit.tap("next_btn");
         }
-        if (won) {
-            ++wins;
-            EXPECT_EQ(visit.count("stage CHAPTER_COMPLETED"), 1);
-            EXPECT_TRUE(visit.saw("achievement ACH_12"));
-        }
+        ASSERT_TRUE(player.playLevel()) << level;
     }
-    EXPECT_EQ(wins, 3);
+    EXPECT_EQ(visit.count("stage CHAPTER_COMPLETED"), 1);
+    EXPECT_TRUE(visit.saw("achievement ACH_12"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, EachSeed, ::testing::Values(1, 2, 3));
 
 // The player starts late and sends the dog only when the old man is all but full, so his meter
 // fills during the wait after the last couple has left; the level is won all the same.
