@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/timeline/MovieClip.hpp"
+
+namespace tv::suppersway {
+
+// The sections' pop-up panel of tutorial hints and warnings. Its frame, whether it is shown, and
+// whether it is in view are three things that the sections set apart from each other.
+class Popup : public MovieClip {
+public:
+    explicit Popup(const ClipSource& source);
+
+    // Where it stands when in view, in its section.
+    void placeAt(Point home);
+    void showFrame(int frame) { gotoAndStop(frame); }
+    void show() { visible = true; }
+    void hide() { visible = false; }
+    void bringIntoView() { x = home_.x; }
+    void moveOutOfView() { x = outOfView; }
+    bool isInView() const { return x == home_.x; }
+    // Letting taps pass, only its text and continue label still take them.
+    void catchTaps(bool catches);
+
+    static constexpr double outOfView = -4000;
+    // At the top of the stage, clear of the panels below it.
+    static constexpr Point home{512, 125};
+
+private:
+    Point home_;
+};
+
+} // namespace tv::suppersway

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chapters/suppersway/Rules.hpp"
+#include "chapters/suppersway/shell/Game.hpp"
+#include "kit/Kit.hpp"
+
+namespace tv::suppersway {
+
+// Arms a button afresh: arming it again leaves it with one handler.
+template <class Function>
+void arm(DisplayObject& button, Object* owner, Function function) {
+    button.off(event::click, owner);
+    button.handCursor = true;
+    button.on(event::click, owner, std::move(function));
+}
+
+inline void disarm(DisplayObject& button, Object* owner) {
+    button.off(event::click, owner);
+    button.handCursor = false;
+}
+
+// A direct event of the date under way, named by its prefix, the suitor and its suffix.
+inline void logDate(std::string_view prefix, std::string_view suffix) {
+    kit::Hub::logUsageEvent(dateEvent(prefix, Game::cur_level, suffix));
+}
+
+// Gives item `selected` of a numbered row its selected look, and the others their normal one.
+inline void lookSelected(Sprite& holder, std::string_view prefix, int count, int selected) {
+    for (int i = 1; i <= count; ++i) {
+        holder.child<MovieClip>(std::string(prefix) + std::to_string(i))
+            .gotoAndStop(i == selected ? 2 : 1);
+    }
+}
+
+} // namespace tv::suppersway
