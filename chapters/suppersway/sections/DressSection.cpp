@@ -84,7 +84,7 @@ void DressSection::onPopupTap() {
     } else if (frame == makeUpFrame) {
         popup().showFrame(stuckFrame);
         popup().catchTaps(false);
-    } else if (frame == tryOnFrame && show5) {
+    } else if (frame == tryOnFrame) {
         popup().hide();
     } else if (frame >= firstWarningFrame && frame <= lastWarningFrame) {
         popup().hide();
@@ -320,6 +320,7 @@ void DressSection::dressCloseUp() {
                              std::to_string(eyeColorNo) + " spwGem" + std::to_string(ringColorNo);
     const Variables variables{{"look", look},
                               {"onHead", ringColorNo == 0 ? "none" : "spwEarringWorn"},
+                              {"onFace", eyeColorNo == 0 ? "none" : "spwLidsWorn"},
                               {"earShape", std::to_string(earShape_)}};
     Ref<MovieClip> face = makeClip("spwCloseUp", variables);
     face->name = "face";
