@@ -13,9 +13,9 @@ public:
     // Where it stands when in view, in its section.
     void placeAt(Point home);
     void showFrame(int frame) { gotoAndStop(frame); }
-    void show() { visible = true; }
+    void show();
     void hide() { visible = false; }
-    void bringIntoView() { x = home_.x; }
+    void bringIntoView();
     void moveOutOfView() { x = outOfView; }
     bool isInView() const { return x == home_.x; }
     // Letting taps pass, only its text and continue label still take them.
@@ -26,6 +26,10 @@ public:
     static constexpr Point home{512, 125};
 
 private:
+    bool isSeen() const { return visible && isInView(); }
+    // It pops in when it comes to be seen.
+    void popIn();
+
     Point home_;
 };
 
