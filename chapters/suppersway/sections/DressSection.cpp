@@ -35,9 +35,7 @@ DressSection::DressSection(const ClipSource& source) : MovieClip(source) {
     popup().on(event::click, this, &DressSection::onPopupTap);
     list().gotoAndStop(1);
     if (Game::isTutorial) {
-        popup().showFrame(introFrame);
-        popup().bringIntoView();
-        popup().catchTaps(true);
+        popup().present(introFrame);
         if (Game::charNo == 1) {
             list().gotoAndStop(2);
         }
@@ -84,9 +82,7 @@ void DressSection::onPopupTap() {
     } else if (frame == makeUpFrame) {
         popup().showFrame(stuckFrame);
         popup().catchTaps(false);
-    } else if (frame == tryOnFrame) {
-        popup().hide();
-    } else if (frame >= firstWarningFrame && frame <= lastWarningFrame) {
+    } else if (frame == tryOnFrame || (frame >= firstWarningFrame && frame <= lastWarningFrame)) {
         popup().hide();
     }
 }
@@ -170,10 +166,7 @@ void DressSection::onMakeUp() {
     dressCloseUp();
     if (Game::isTutorial && !show5) {
         show5 = true;
-        popup().showFrame(makeUpFrame);
-        popup().show();
-        popup().bringIntoView();
-        popup().catchTaps(true);
+        popup().present(makeUpFrame);
     }
     arm(screen.child("HintBtn"), this, [this] { onMakeUpHint(); });
     arm(screen.child("Done_Btn"), this, [this] { onDone(); });
@@ -375,10 +368,7 @@ void DressSection::onDone() {
         return;
     }
     const Refusal refusal = dressingRefusal(click1, click2, click3);
-    popup().showFrame(refusal.frame);
-    popup().show();
-    popup().bringIntoView();
-    popup().catchTaps(true);
+    popup().present(refusal.frame);
     openTab(refusal.tab);
 }
 

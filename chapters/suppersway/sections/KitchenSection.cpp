@@ -70,9 +70,7 @@ KitchenSection::KitchenSection(const ClipSource& source)
     if (Game::isTutorial) {
         panel().visible = false;
         introShown_ = true;
-        popup().showFrame(introFrame);
-        popup().bringIntoView();
-        popup().catchTaps(true);
+        popup().present(introFrame);
     } else {
         panel().visible = true;
         KitchenInit();
@@ -141,12 +139,8 @@ void KitchenSection::openTab(int tab) {
     }
     const Tab& t = tabOf(tab);
     auto& strip = kitchenPanel.child<MovieClip>(stripPath(tab));
-    for (int dish = 1; dish <= dishCount; ++dish) {
-        MovieClip& button = strip.clip(std::string(t.item) + std::to_string(dish));
-        button.gotoAndStop(1);
-        button.clip(t.picture).gotoAndStop(dish);
-        arm(button, this, [this, tab, dish] { onDish(tab, dish); });
-    }
+    armItems(strip, t.item, t.picture, dishCount, this,
+             [this, tab](int dish) { onDish(tab, dish); });
     Game::addMc = &strip;
     callArrowListen();
 }
@@ -244,10 +238,7 @@ void KitchenSection::onDate() {
         return;
     }
     const Refusal refusal = kitchenRefusal(click_);
-    popup().showFrame(refusal.frame);
-    popup().show();
-    popup().bringIntoView();
-    popup().catchTaps(true);
+    popup().present(refusal.frame);
     openTab(refusal.tab);
 }
 

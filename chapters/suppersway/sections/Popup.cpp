@@ -39,6 +39,13 @@ void Popup::popIn() {
     tween(*this, seconds).scale(1).alpha(1).ease({Ease::Back, Ease::Out});
 }
 
+void Popup::present(int frame) {
+    showFrame(frame);
+    show();
+    bringIntoView();
+    catchTaps(true);
+}
+
 void Popup::catchTaps(bool catches) {
     if (auto* panel = find<Sprite>("panel")) {
         panel->setTouchable(catches);

@@ -20,6 +20,8 @@ public:
     bool isInView() const { return x == home_.x; }
     // Letting taps pass, only its text and continue label still take them.
     void catchTaps(bool catches);
+    // Shows a frame that waits for a tap: a section's intro or a warning.
+    void present(int frame);
 
     static constexpr double outOfView = -4000;
     // At the top of the stage, clear of the panels below it.

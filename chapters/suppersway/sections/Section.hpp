@@ -19,6 +19,18 @@ inline void disarm(DisplayObject& button, Object* owner) {
     button.handCursor = false;
 }
 
+// Arms the numbered items of a tab, each with its picture on the frame of its number.
+template <class Function>
+void armItems(Sprite& holder, std::string_view prefix, std::string_view picture, int count,
+              Object* owner, Function onPick) {
+    for (int i = 1; i <= count; ++i) {
+        MovieClip& item = holder.clip(std::string(prefix) + std::to_string(i));
+        item.gotoAndStop(1);
+        item.clip(picture).gotoAndStop(i);
+        arm(item, owner, [onPick, i] { onPick(i); });
+    }
+}
+
 // A direct event of the date under way, named by its prefix, the suitor and its suffix.
 inline void logDate(std::string_view prefix, std::string_view suffix) {
     kit::Hub::logUsageEvent(dateEvent(prefix, Game::cur_level, suffix));

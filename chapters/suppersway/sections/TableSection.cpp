@@ -70,9 +70,7 @@ TableSection::TableSection(const ClipSource& source)
     if (Game::isTutorial) {
         panel().visible = false;
         introShown_ = true;
-        popup().showFrame(introFrame);
-        popup().bringIntoView();
-        popup().catchTaps(true);
+        popup().present(introFrame);
     } else {
         panel().visible = true;
         TableInit();
@@ -129,13 +127,8 @@ void TableSection::openTab(int tab) {
         tablePanel.clip("tab" + std::to_string(other)).gotoAndStop(other == tab ? 2 : 1);
     }
     const Tab& t = tabOf(tab);
-    Sprite& items = tablePanel.child<Sprite>(itemsPath(tab));
-    for (int i = 1; i <= t.count; ++i) {
-        MovieClip& item = items.clip(std::string(t.item) + std::to_string(i));
-        item.gotoAndStop(1);
-        item.clip(t.picture).gotoAndStop(i);
-        arm(item, this, [this, tab, i] { onPick(tab, i); });
-    }
+    armItems(tablePanel.child<Sprite>(itemsPath(tab)), t.item, t.picture, t.count, this,
+             [this, tab](int item) { onPick(tab, item); });
     if (t.strip.empty()) {
         Game::addMc = nullptr;
         return;
@@ -262,10 +255,7 @@ void TableSection::onKitchen() {
         return;
     }
     const Refusal refusal = tableRefusal(click_);
-    popup().showFrame(refusal.frame);
-    popup().show();
-    popup().bringIntoView();
-    popup().catchTaps(true);
+    popup().present(refusal.frame);
     // In the tutorial, the first strip's arrow hint takes the warning's place.
     openTab(refusal.tab);
 }
