@@ -1,6 +1,9 @@
 #include "tests/chapters/suppersway/Visit.hpp"
+#include "tests/support/Files.hpp"
+#include "tools/drive/Commands.hpp"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace tv::suppersway {
 namespace {
@@ -42,22 +45,46 @@ TEST(Playthrough, TheFirstDateRunsTheTutorialAndItsEventsNameTheSuitor) {
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false,false,false]");
 }
 
-TEST(Playthrough, AGoodPlayerWinsMostDatesAndARandomOneLosesMost) {
+class EachDate : public testing::TestWithParam<int> {};
+
+TEST_P(EachDate, IsWonOnMostSeedsByAPlayerWhoReadsTheHintsLate) {
     int wins = 0;
-    int randomWins = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         Visit visit(6, {.seed = seed});
-        visit.openProfile(6);
+        visit.openProfile(GetParam());
         wins += visit.player.playDate() ? 1 : 0;
+    }
+    EXPECT_GE(wins, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suppersway, EachDate, testing::Range(1, 7));
+
+TEST(Playthrough, APlayerWhoPicksAtRandomLosesMostDates) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Visit visit(6, {.seed = seed});
         visit.player.dressing = visit.player.table = visit.player.kitchen = Player::Play::AtRandom;
         for (int level : {static_cast<int>(seed % 6) + 1, static_cast<int>((seed + 3) % 6) + 1}) {
             visit.openProfile(level);
-            randomWins += visit.player.playDate() ? 1 : 0;
+            wins += visit.player.playDate() ? 1 : 0;
         }
     }
-    EXPECT_GE(wins, 8);
     // Of twenty dates.
-    EXPECT_LT(randomWins, 10);
+    EXPECT_LT(wins, 10);
+}
+
+// Should the way to the table change, the benchmark would time the wrong screen.
+TEST(Playthrough, TheBenchmarksScriptReachesTheTableAndScrollsThePlates) {
+    Visit visit;
+    visit.leaveChapter();
+    std::istringstream script(
+        test::contentsOf(test::sourcePath("tests/chapters/suppersway/busiest.drive")));
+    std::ostringstream answers;
+    for (std::string line; std::getline(script, line);) {
+        runCommand(visit, line, answers);
+    }
+    EXPECT_TRUE(visit.sees("PlateContainer"));
+    EXPECT_TRUE(visit.sees("Candle_Mc"));
 }
 
 TEST(Playthrough, ALostDateKeepsItsRaisedStarOnDiskAndLeavesTheNextSuitorLocked) {
