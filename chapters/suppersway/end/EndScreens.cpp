@@ -126,6 +126,7 @@ void EndScreen::connectButtons(bool eventFirst) {
         if (!eventFirst) {
             kit::Hub::hideYoYo();
         }
+        document.game_mc().removeIngame();
     });
     kit::Hub::sendOnClick(child("rateUsBtn"), stageEvent::rateUs);
     kit::Hub::sendOnClick(child("MoreGamesBtn"), stageEvent::showMoreGames);

@@ -163,6 +163,8 @@ void DressSection::onMakeUp() {
     child("makeupScreen").visible = true;
     auto& screen = child<Sprite>("makeupScreen");
     screen.clip("HintBtn.frame.CharFace").gotoAndStop(Game::cur_level);
+    // The style worn, with the lips as they were and without earrings or eye make-up.
+    earringsWorn_ = eyesWorn_ = false;
     dressCloseUp();
     if (Game::isTutorial && !show5) {
         show5 = true;
@@ -266,6 +268,7 @@ void DressSection::onEarring(int colour) {
     makeUp.child("arrow1").visible = true;
     click1 = true;
     earShape_ = ringSecNo;
+    earringsWorn_ = true;
     ringColorNo = colour;
     Game::dress3 = colour == Game::takeColorSec1 && ringSecNo == Game::takeShape;
     ringPoints = Game::dress3 ? 40 : 20;
@@ -297,6 +300,7 @@ void DressSection::onEyes(int colour) {
     makeUp.child("arrow3").visible = true;
     click2 = true;
     eyeColorNo = colour;
+    eyesWorn_ = true;
     Game::dress4 = colour == Game::takeColorSec3;
     maskaraPoints = Game::dress4 ? 30 : 10;
     dressCloseUp();
@@ -308,12 +312,13 @@ void DressSection::dressCloseUp() {
     MovieClip& zoom = clip("makeupScreen.zoomMakeUp");
     zoom.removeAllChildren();
     // The looks name the colours, which the items and the hint draw from the same looks.
+    const int eyes = eyesWorn_ ? eyeColorNo : 0;
     const std::string look = "spwGirl" + std::to_string(Game::dressCode) + " spwLip" +
-                             std::to_string(lipColorNo) + " spwShadow" +
-                             std::to_string(eyeColorNo) + " spwGem" + std::to_string(ringColorNo);
+                             std::to_string(lipColorNo) + " spwShadow" + std::to_string(eyes) +
+                             " spwGem" + std::to_string(ringColorNo);
     const Variables variables{{"look", look},
-                              {"onHead", ringColorNo == 0 ? "none" : "spwEarringWorn"},
-                              {"onFace", eyeColorNo == 0 ? "none" : "spwLidsWorn"},
+                              {"onHead", earringsWorn_ ? "spwEarringWorn" : "none"},
+                              {"onFace", eyes == 0 ? "none" : "spwLidsWorn"},
                               {"earShape", std::to_string(earShape_)}};
     Ref<MovieClip> face = makeClip("spwCloseUp", variables);
     face->name = "face";

@@ -49,6 +49,9 @@ private:
     int ringColorNo = 0;
     // The shape of the earrings worn, which a shape pick alone does not change.
     int earShape_ = 1;
+    // The close-up's earring and eye layers, hidden on each entry to the make-up.
+    bool earringsWorn_ = false;
+    bool eyesWorn_ = false;
     int lipColorNo = 0;
     int eyeColorNo = 0;
     int dressPoints = 0;

@@ -21,6 +21,8 @@ public:
 
     // The profile screen of the suitor in `gamelevel`.
     void CallAfterLevelSelect();
+    // Drops the host of the date that is over, and its end screen with it.
+    void removeIngame();
 
     int gamelevel = 0;
     int level = 1;
@@ -89,7 +91,6 @@ private:
     void onPlay();
     void onBack();
     void onInvite();
-    void removeIngame();
 
     MovieClip* intro_ = nullptr;
     MovieClip* profile_ = nullptr;
