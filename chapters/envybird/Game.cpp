@@ -40,6 +40,14 @@ int randRange(int low, int high) {
     return randomInt(low, high);
 }
 
+// Draws the object at the depth that the other one has now; the two share a holder.
+void moveToDepthOf(DisplayObject& object, const DisplayObject& other) {
+    Sprite* holder = other.parent();
+    if (holder != nullptr && object.parent() == holder) {
+        holder->addChildAt(object, holder->childIndex(other));
+    }
+}
+
 } // namespace
 
 Game::Game(const ClipSource& source) : MovieClip(source) {
@@ -394,6 +402,9 @@ void Game::showPassion() {
     DisplayObject& hold = child("hit_mc");
     hold.mouseEnabled = false;
     endHold();
+    if (level_ == 1 && bonusId_ == 2) {
+        moveToDepthOf(bonusObject(2), child("bonus1_1"));
+    }
     MovieClip& banner = clip("bonus_mc");
     banner.visible = true;
     banner.gotoAndPlay(1);
@@ -451,6 +462,9 @@ void Game::onBonusTap(Event& tap) {
         object.gotoAndStop(3);
         actor.gotoAndPlay(3);
     } else {
+        const DisplayObject& fountain = child("fountain_mc");
+        moveToDepthOf(object, fountain);
+        moveToDepthOf(actor, fountain);
         object.gotoAndPlay(4);
         actor.gotoAndPlay(3);
     }

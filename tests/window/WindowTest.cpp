@@ -58,6 +58,66 @@ struct WindowTest : WindowFixture {
         }
     }
 
+    // Turns the grid to the page that holds this position, in both.
+    void turnTo(int position, const std::string& name) {
+        const int page = position / 6 + 1;
+        while (twin->clip("page_nav").currentFrame() != page) {
+            tap(twin->clip("page_nav").currentFrame() < page ? "right_btn" : "left_btn");
+            expectScreen(name + "-page-" + std::to_string(twin->clip("page_nav").currentFrame()));
+        }
+    }
+
+    void leaveTheChapter(const std::string& name) {
+        pressEscape();
+        expectScreen(name + "-question", 0.7);
+        tap("alertButton2");
+        expectScreen(name + "-grid");
+    }
+
+    // Into a level of a timeline-kit chapter (Dorkbolt) and of a screen-kit one (Flaskflirt),
+    // with a tap on each level's own button, and out again.
+    void playIntoALevelOfEachKitAndQuit(ScreenSize size, const std::string& sizeArgument) {
+        launch(size, {sizeArgument, "--offline"});
+        startTwin(size);
+        expectScreen("01-intro");
+        tap("tap_click");
+        expectScreen("02-grid");
+        turnTo(6, "02");
+        tap("name_6");
+        expectScreen("03-dorkbolt-title");
+        tap("startgame_btn");
+        expectScreen("04-dorkbolt-levels");
+        tap("level_1");
+        expectScreen("05-dorkbolt-tutorial", 0.7);
+        tap("tut_Next");
+        expectScreen("06-dorkbolt-next-page", 0.7);
+        leaveTheChapter("07-dorkbolt");
+        turnTo(12, "07");
+        tap("name_12");
+        expectScreen("08-flaskflirt-title");
+        tap("playBtn");
+        expectScreen("09-flaskflirt-levels");
+        tap("btn_0");
+        twin->until("PlayagnBtn");
+        expectScreen("10-flaskflirt-prompt", 0.6);
+        tap("PlayagnBtn");
+        expectScreen("11-flaskflirt-ride", 0.6);
+        leaveTheChapter("12-flaskflirt");
+        pressEscape();
+        expectScreen("13-intro");
+        pressEscape();
+        expectScreen("14-exit");
+        tap("yes_exit");
+
+        EXPECT_EQ(game->exitStatus(), 0);
+        for (const auto& [scope, name] :
+             {std::pair("hub", "LevelData"), {"dorkbolt", "1343"}, {"flaskflirt", "Flaskflirt"}}) {
+            const Value store = stored(dataFolder, scope, name);
+            EXPECT_GT(store.size(), 0) << name;
+            EXPECT_EQ(store.toJson(), stored(twin->engine().dataFolder(), scope, name).toJson());
+        }
+    }
+
     void expectRefusal(const std::vector<std::string>& arguments, const std::string& reason) {
         Process refused(command(arguments));
         EXPECT_GT(refused.exitStatus(), 0) << reason;
@@ -71,6 +131,14 @@ TEST_F(WindowTest, PlaysAt1024x768) {
 
 TEST_F(WindowTest, PlaysAt1920x1080) {
     playFromTheIntroToAKissAndQuit({1920, 1080}, "--fullscreen");
+}
+
+TEST_F(WindowTest, PlaysIntoALevelOfEachKitAt1024x768) {
+    playIntoALevelOfEachKitAndQuit({1024, 768}, "--size=1024x768");
+}
+
+TEST_F(WindowTest, PlaysIntoALevelOfEachKitAt1920x1080) {
+    playIntoALevelOfEachKitAndQuit({1920, 1080}, "--fullscreen");
 }
 
 TEST_F(WindowTest, StaysSharpAndClickableWhenResized) {

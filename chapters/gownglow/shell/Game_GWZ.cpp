@@ -8,10 +8,9 @@
 #include "chapters/gownglow/shell/LevelComplete_GWZ.hpp"
 #include "chapters/gownglow/shell/LevelLost_GWZ.hpp"
 #include "chapters/gownglow/shell/Tutorial_GWZ.hpp"
+#include "runtime/text/TextField.hpp"
 
 namespace tv::gownglow {
-namespace {} // namespace
-
 namespace {
 
 constexpr int finaleFrame = 16;
@@ -36,10 +35,8 @@ Game_GWZ::Game_GWZ(const ClipSource& source) : MovieClip(source), store_(LocalSt
         kit::sounds().removeAllSounds();
         kit::Hub::hideYoYo();
         kit::sounds().playSound("Level246Sound");
-        child("_selectLevel").on(event::click, this, [] {
-            DocumentClass_GWZ::getInstance().orvLevelSelect();
-        });
     });
+    addFrameScript("gameComplete", this, &Game_GWZ::onGameComplete);
     addFrameScript("losescreen", this, [this] {
         const std::string n = std::to_string(level);
         kit::Hub::logEvent("GWZ - Lose Level " + n);
@@ -61,6 +58,8 @@ void Game_GWZ::bindClips(ClipLibrary& library) {
     library.bind<mc_excitmentBar>("mc_excitmentBar");
     library.bind<mc_levelComplete_7>("mc_levelComplete_7");
     library.bind<gamelose_screen_95>("gamelose_screen_95");
+    library.bind<mc_dressUp_216>("mc_dressUp_216");
+    library.bind<gwzCategoryPanel>("gwzCategoryPanel");
 }
 
 void Game_GWZ::rebuildAssetArray() {
@@ -169,6 +168,28 @@ void Game_GWZ::onWin() {
     if (level == boardCount) {
         kit::Hub::send(stageEvent::chapterCompleted);
         kit::Hub::unlockAchievement("ACH_29");
+    }
+}
+
+void Game_GWZ::onGameComplete() {
+    kit::sounds().removeAllSounds();
+    kit::Hub::hideAdBanner();
+    kit::Hub::hideYoYo();
+    kit::Hub::logEvent("GWZ - Finish Level 7");
+    kit::Hub::logEvent("End Screen");
+    kit::Hub::logEvent("GWZ - End Screen");
+    stop();
+    child("final_screen").on(event::click, this, [this] {
+        child("final_screen").off(event::click, this);
+        kit::Hub::showBottomBanner();
+        DocumentClass_GWZ::getInstance().orvLevelSelect();
+    });
+    clip("btnTap").text("txt").setText(kit::Hub::chapterTxt()["W"]);
+    dress(clip("final_screen"), outfit);
+    if (level == finaleLevel) {
+        kit::Hub::logEvent("GWZ - Finish Level 7");
+        kit::Hub::send(stageEvent::chapterCompleted);
+        kit::Hub::unlockAchievement("ACH_30");
     }
 }
 

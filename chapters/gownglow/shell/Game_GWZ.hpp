@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/gownglow/finale/DressUp_GWZ.hpp"
 #include "kit/progress/LossUnlock.hpp"
 #include "runtime/storage/LocalStore.hpp"
 #include "runtime/timeline/MovieClip.hpp"
@@ -26,6 +27,8 @@ public:
     kit::LossUnlock levelLoseTime{7, kit::LossUnlock::LastLevel::NotCounted};
     // Rows are the board levels, columns the slots; 1 where the item is unlocked.
     std::array<std::array<int, 3>, 6> assetArray{};
+    // What she wore when the finale was done, for the chapter-complete screen.
+    Outfit outfit{};
 
     LocalStore& sharedObjectDataNew() const { return store_; }
     void rebuildAssetArray();
@@ -46,6 +49,7 @@ private:
     void onTutorial();
     void onBoard();
     void onWin();
+    void onGameComplete();
     void watchWinAnimation();
 
     LocalStore& store_;

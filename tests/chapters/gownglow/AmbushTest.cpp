@@ -6,11 +6,19 @@
 namespace tv::gownglow {
 namespace {
 
-TEST(Ambush, AMonkeyMayTakeOverFromAGoodPlayerAtAnyMoment) {
+TEST(Ambush, AMonkeyMayTakeOverFromAGoodPlayerAtAnyMomentOfABoardOrTheDressUp) {
     monkey::layAmbushes([](monkey::Ambush& ambush) {
-        Visit visit(true, {.seed = ambush.seed, .language = ambush.language()});
-        visit.startLevel(ambush.levelOf(6));
-        ambush.spring(visit, [&] { visit.player.playBoard(); });
+        Visit visit(std::array{1, 2, 3, 3, 2, 1},
+                    {.seed = ambush.seed, .language = ambush.language()});
+        const int level = ambush.levelOf(7);
+        visit.startLevel(level);
+        ambush.spring(visit, [&] {
+            if (level == 7) {
+                visit.player.dressUp();
+            } else {
+                visit.player.playBoard();
+            }
+        });
     });
 }
 

@@ -37,6 +37,9 @@ std::vector<std::string> Player::cardsLeft() {
 }
 
 void Player::look() {
+    if (onBoard()) {
+        timerFrame_ = driver_.clip("_level1._timerBar").currentFrame();
+    }
     for (const std::string& card : cardsLeft()) {
         const int frame = driver_.clip(card).currentFrame();
         if (frame > 1) {
@@ -59,6 +62,7 @@ void Player::turn(const std::string& card) {
 
 bool Player::playBoard() {
     seen_.clear();
+    timerFrame_ = 1;
     const double deadline = now() + patienceMs;
     while (!onBoard() || driver_.clip("_cdpopup").currentFrame() != 3) {
         if (now() > deadline) {
@@ -137,6 +141,33 @@ bool Player::playBoard() {
     }
     driver_.wait(200);
     return driver_.clip("game_mc").currentLabel() == "win";
+}
+
+bool Player::dressUp() {
+    const auto game = [this] { return driver_.clip("game_mc").currentLabel(); };
+    driver_.waitFor([&] { return driver_.clip("_cdpopup").currentFrame() == 3; }, patienceMs);
+    driver_.wait(reactionMs);
+    driver_.tap("_cdpopup");
+    driver_.waitFor([this] { return driver_.sees("_letsgo1"); }, patienceMs);
+    driver_.wait(reactionMs);
+    driver_.tap("_letsgo1");
+    for (int tab = 1; tab <= boards; ++tab) {
+        const std::string name = "_mainPannel" + std::to_string(tab);
+        driver_.wait(reactionMs);
+        driver_.tap(name + "._btnClick");
+        driver_.wait(reactionMs);
+        for (int slot = 3; slot >= 1; --slot) {
+            const std::string prize = name + ".pannel._asset" + std::to_string(slot);
+            if (driver_.clip(prize).currentFrame() == 1) {
+                driver_.tap(prize);
+                break;
+            }
+        }
+    }
+    driver_.wait(reactionMs);
+    driver_.tap("btn_done");
+    driver_.wait(reactionMs);
+    return game() == "gameComplete";
 }
 
 } // namespace tv::gownglow

@@ -24,6 +24,11 @@ public:
 
     // From the story popup to the board's end; true when the board is cleared.
     bool playBoard();
+    // From the finale's story to its end: in each tab she picks the last prize that shows no
+    // lock, then taps Done. False when the chapter did not end.
+    bool dressUp();
+    // The timer bar's frame when she last looked: 1 at the start, 100 after the last second.
+    int timerFrame() const { return timerFrame_; }
 
 private:
     bool onBoard();
@@ -34,6 +39,7 @@ private:
     Driver& driver_;
     std::mt19937_64 random_;
     std::map<std::string, int> seen_;
+    int timerFrame_ = 1;
 };
 
 } // namespace tv::gownglow

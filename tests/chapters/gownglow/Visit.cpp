@@ -6,16 +6,51 @@
 
 namespace tv::gownglow {
 
+namespace {
+
+Value unlockedStore() {
+    return Value::record({{"previouslyViewed", true},
+                          {"isFirstTime", false},
+                          {"levelCompleted", Value::repeated(7, true)}});
+}
+
+} // namespace
+
 Visit::Visit(bool unlocked, DriverOptions options) : Driver(options) {
     player.reseed(options.seed);
     if (unlocked) {
-        const Value store = Value::record({{"previouslyViewed", true},
-                                           {"isFirstTime", false},
-                                           {"levelCompleted", Value::repeated(7, true)}});
-        test::putFile(storePath(), store.toJson());
+        putStore(unlockedStore());
     }
     openChapter(gridPosition);
     forgetEvents();
+}
+
+Visit::Visit(const std::array<int, 6>& stars, DriverOptions options) : Driver(options) {
+    player.reseed(options.seed);
+    Value store = unlockedStore();
+    for (int board = 1; board <= 6; ++board) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            store.set("asset" + std::to_string(board) + std::to_string(slot),
+                      slot <= stars.at(static_cast<std::size_t>(board - 1)) ? 1 : 0);
+        }
+    }
+    putStore(store);
+    openChapter(gridPosition);
+    forgetEvents();
+}
+
+void Visit::putStore(const Value& store) {
+    test::putFile(storePath(), store.toJson());
+}
+
+void Visit::openFinale() {
+    startLevel(7);
+    waitFor([this] { return clip("_cdpopup").currentFrame() == 3; }, 5000);
+    tap("_cdpopup");
+    waitFor([this] { return sees("_letsgo1"); }, 10000);
+    wait(300);
+    tap("_letsgo1");
+    wait(300);
 }
 
 void Visit::startLevel(int level) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/storage/Value.hpp"
 #include "tests/chapters/gownglow/Player.hpp"
+
+#include <array>
 
 namespace tv::gownglow {
 
@@ -13,6 +16,11 @@ public:
 
     // With `unlocked`, it finds the store of an earlier visit with every level open.
     explicit Visit(bool unlocked = false, DriverOptions options = {});
+    // With every level open and the prizes of `stars[k]` stars won on board k + 1.
+    explicit Visit(const std::array<int, 6>& stars, DriverOptions options = {});
+
+    // From the level select, through the story and the introduction, to the dress-up.
+    void openFinale();
 
     // From the title, through the tutorial and the level select, to the story of that level.
     void startLevel(int level);
@@ -25,6 +33,7 @@ public:
     Player player{*this};
 
 private:
+    void putStore(const Value& store);
     std::string storePath();
 };
 

@@ -10,7 +10,6 @@ TEST(LevelComplete, AWinStoresTheScoreTheStarsAndThePrizesAndOpensTheNextLevel) 
     visit.startLevel(1);
     ASSERT_TRUE(visit.player.playBoard());
     visit.wait(2500);
-    visit.shot("/work/shots/gownglow/win1-en.png");
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false,false,false,false]");
     const std::string stars = visit.stored("prevStar1");
     EXPECT_NE(stars, "0");
@@ -18,6 +17,16 @@ TEST(LevelComplete, AWinStoresTheScoreTheStarsAndThePrizesAndOpensTheNextLevel) 
     EXPECT_EQ(visit.stored("asset13"), stars == "3" ? "1" : "0");
     EXPECT_EQ(visit.count("stage CHECKINTERSTITIAL"), 1);
     EXPECT_EQ(visit.count("stage CHAPTER_COMPLETED"), 0);
+}
+
+TEST(LevelComplete, LeavingBeforeThePanelHasLandedSendsNoInterstitial) {
+    Visit visit;
+    visit.startLevel(1);
+    ASSERT_TRUE(visit.player.playBoard());
+    visit.tap("_replay");
+    visit.wait(3000);
+    EXPECT_EQ(visit.clip("game_mc").currentLabel(), "level1");
+    EXPECT_EQ(visit.count("stage CHECKINTERSTITIAL"), 0);
 }
 
 } // namespace
@@ -39,7 +48,6 @@ TEST(LevelLost, ThreeLossesWhileTheNextLevelIsLockedOpenIt) {
             visit.tap("_tryAgain");
         }
     }
-    visit.shot("/work/shots/gownglow/lost1-en.png");
     EXPECT_EQ(visit.stored("levelCompleted"), "[true,true,false,false,false,false,false]");
     EXPECT_EQ(visit.count("stage CHECKINTERSTITIAL"), 3);
 }
