@@ -2,6 +2,7 @@
 #include "tests/support/Files.hpp"
 #include "tools/drive/Commands.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -24,6 +25,11 @@ TEST(Playthrough, APlayerWhoReadsTheHintsWinsAllSixDatesFromAFreshStore) {
     for (int level = 1; level <= 6; ++level) {
         EXPECT_EQ(visit.count("analytics SPW - Win (" + std::to_string(level) + ")|Tap|"), 1);
     }
+    // One tune, started at Play, plays on through all six dates.
+    EXPECT_EQ(std::ranges::count_if(
+                  visit.events(),
+                  [](const std::string& line) { return line.starts_with("sound sound"); }),
+              1);
     visit.leaveChapter();
     EXPECT_TRUE(visit.sees("heart_mc"));
 }
@@ -32,6 +38,10 @@ TEST(Playthrough, TheFirstDateRunsTheTutorialAndItsEventsNameTheSuitor) {
     Visit visit;
     visit.openProfile(1);
     EXPECT_EQ(visit.count("analytics SPW - Start Game|Tap|"), 1);
+    const Lines& events = visit.events();
+    const auto banner = std::ranges::find(events, "stage SHOWTOPBANNER");
+    ASSERT_NE(banner, events.end());
+    EXPECT_EQ(*std::next(banner), "stage HIDEYOYO");
     EXPECT_EQ(visit.count("usage Chapter 2 View Date Boy 1"), 1);
     ASSERT_TRUE(visit.player.playDate());
     for (const char* event :

@@ -251,6 +251,47 @@ TEST(Kitchen, BackToTheTableDrawsAFreshTableAndAFreshKitchenFollows) {
     EXPECT_EQ(visit.count("usage Chapter 2 -  Boy 1 Select Food - Start"), 2);
 }
 
+TEST(Table, TheTutorialWaitsForATapThenPointsAtEachNextTab) {
+    Visit visit;
+    visit.openProfile(1);
+    visit.tap("inviteMc");
+    visit.player.dress();
+    visit.wait(400);
+    EXPECT_EQ(popupFrame(visit), 5);
+    EXPECT_FALSE(section(visit).child("TablePanelMc").visible);
+    visit.tap("popupMc.panel");
+    EXPECT_FALSE(popupSeen(visit));
+    visit.tap("Cloth1");
+    EXPECT_EQ(visit.clip("TablePanelMc.tab2").currentFrame(), 3);
+    visit.tap("TablePanelMc.tab2");
+    visit.wait(400);
+    EXPECT_EQ(popupFrame(visit), 54);
+    EXPECT_TRUE(popupSeen(visit));
+    // The arrow hint lets the plates under it take their taps.
+    visit.tap("Plate1");
+    EXPECT_FALSE(popupSeen(visit));
+    EXPECT_EQ(visit.clip("TablePanelMc.tab3").currentFrame(), 3);
+}
+
+TEST(Kitchen, TheTutorialOpensOnItsIntroAndLeavesWithTheDessert) {
+    Visit visit;
+    visit.openProfile(1);
+    visit.tap("inviteMc");
+    visit.player.dress();
+    visit.player.setTable();
+    visit.wait(400);
+    EXPECT_EQ(popupFrame(visit), 7);
+    EXPECT_FALSE(section(visit).child("KitchenPanelMc").visible);
+    visit.tap("popupMc.panel");
+    EXPECT_EQ(popupFrame(visit), 8);
+    visit.tap("Entree1");
+    EXPECT_FALSE(popupSeen(visit));
+    EXPECT_EQ(visit.clip("KitchenPanelMc.tab2").currentFrame(), 3);
+    visit.tap("KitchenPanelMc.tab4");
+    visit.tap("Dessert1");
+    EXPECT_TRUE(section(visit).child("popupMc").x < 0);
+}
+
 TEST(EndScreens, DateAgainFromALossOpensTheSameSuitorAndKeepsTheTutorial) {
     Visit visit;
     visit.openProfile(1);
