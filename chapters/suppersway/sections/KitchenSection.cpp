@@ -50,11 +50,8 @@ KitchenSection::KitchenSection(const ClipSource& source)
       scroller_(
           *this,
           [this] { return pointSaveArr.at(static_cast<std::size_t>(panel().currentFrame())); },
-          [] {}) {
+          [] {}, kitchenStep) {
     stop();
-    Game::isLeft = Game::isRight = false;
-    Game::moveX = kitchenStep;
-    Game::startX = 0;
     const int suitor = Game::charNo;
     Game::takeEntree = favouriteDish(suitor, Course::Entree);
     Game::takeMainCour = favouriteDish(suitor, Course::Main);
@@ -62,19 +59,11 @@ KitchenSection::KitchenSection(const ClipSource& source)
     Game::takeDesert = favouriteDish(suitor, Course::Dessert);
     child("hintShow").x = Popup::outOfView;
     arm(child("Date_Btn"), this, [this] { onDate(); });
-    popup().placeAt(Popup::home);
-    popup().on(event::click, this, &KitchenSection::onPopupTap);
     for (const Tab& tab : tabs) {
         child(tab.slot).alpha = 0;
     }
-    if (Game::isTutorial) {
-        panel().visible = false;
-        introShown_ = true;
-        popup().present(introFrame);
-    } else {
-        panel().visible = true;
-        KitchenInit();
-    }
+    introShown_ = openWithIntro(this, popup(), panel(), introFrame, &KitchenSection::onPopupTap,
+                                &KitchenSection::KitchenInit);
 }
 
 Popup& KitchenSection::popup() const {

@@ -5,8 +5,13 @@
 
 namespace tv::suppersway {
 
-Scroller::Scroller(Sprite& owner, std::function<int()> rightStop, std::function<void()> onPress)
-    : owner_(owner), rightStop_(std::move(rightStop)), onPress_(std::move(onPress)) {}
+Scroller::Scroller(Sprite& owner, std::function<int()> rightStop, std::function<void()> onPress,
+                   int step)
+    : owner_(owner), rightStop_(std::move(rightStop)), onPress_(std::move(onPress)) {
+    Game::isLeft = Game::isRight = false;
+    Game::moveX = step;
+    Game::startX = 0;
+}
 
 void Scroller::listen(DisplayObject& left, DisplayObject& right) {
     for (auto [arrow, isLeft] : {std::pair{&left, true}, std::pair{&right, false}}) {

@@ -11,7 +11,9 @@ namespace tv::suppersway {
 class Scroller {
 public:
     // `rightStop` gives the tracked x beyond which the right arrow moves the strip no further.
-    Scroller(Sprite& owner, std::function<int()> rightStop, std::function<void()> onPress);
+    // Making one sets the shared scroll state afresh, with its step per frame.
+    Scroller(Sprite& owner, std::function<int()> rightStop, std::function<void()> onPress,
+             int step);
 
     // Arms both arrows for the strip that is `Game::addMc`.
     void listen(DisplayObject& left, DisplayObject& right);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chapters/suppersway/Rules.hpp"
+#include "chapters/suppersway/sections/Popup.hpp"
 #include "chapters/suppersway/shell/Game.hpp"
 #include "kit/Kit.hpp"
 
@@ -29,6 +30,22 @@ void armItems(Sprite& holder, std::string_view prefix, std::string_view picture,
         item.clip(picture).gotoAndStop(i);
         arm(item, owner, [onPick, i] { onPick(i); });
     }
+}
+
+// Rests a section's pop-up, listening for taps on it. In the tutorial it then waits on the intro
+// with the panel hidden, and the result is true; otherwise the panel is shown and armed at once.
+template <class Section>
+bool openWithIntro(Section* section, Popup& popup, DisplayObject& panel, int introFrame,
+                   void (Section::*onTap)(), void (Section::*init)()) {
+    popup.placeAt(Popup::home);
+    popup.on(event::click, section, onTap);
+    panel.visible = !Game::isTutorial;
+    if (Game::isTutorial) {
+        popup.present(introFrame);
+    } else {
+        (section->*init)();
+    }
+    return Game::isTutorial;
 }
 
 // A direct event of the date under way, named by its prefix, the suitor and its suffix.

@@ -48,11 +48,8 @@ TableSection::TableSection(const ClipSource& source)
       scroller_(
           *this,
           [this] { return pointSaveArr.at(static_cast<std::size_t>(panel().currentFrame())); },
-          [this] { popup().hide(); }) {
+          [this] { popup().hide(); }, tableStep) {
     stop();
-    Game::isLeft = Game::isRight = false;
-    Game::moveX = tableStep;
-    Game::startX = 0;
     Game::takeColorSec1 = Game::randRange(1, colourCount);
     Game::takeColorSec2 = Game::randRange(1, colourCount);
     Game::takeColorSec3 = Game::randRange(1, colourCount);
@@ -65,16 +62,8 @@ TableSection::TableSection(const ClipSource& source)
     }
     child("hintShow").x = Popup::outOfView;
     arm(child("Kitchen_Btn"), this, [this] { onKitchen(); });
-    popup().placeAt(Popup::home);
-    popup().on(event::click, this, &TableSection::onPopupTap);
-    if (Game::isTutorial) {
-        panel().visible = false;
-        introShown_ = true;
-        popup().present(introFrame);
-    } else {
-        panel().visible = true;
-        TableInit();
-    }
+    introShown_ = openWithIntro(this, popup(), panel(), introFrame, &TableSection::onPopupTap,
+                                &TableSection::TableInit);
     clip("HintBtn.frame.CharFace").gotoAndStop(Game::cur_level);
 }
 
