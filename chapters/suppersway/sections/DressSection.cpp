@@ -210,11 +210,8 @@ void DressSection::openTab(int tab) {
     makeUp.gotoAndStop(tab);
     for (int other = 1; other <= 3; ++other) {
         MovieClip& button = makeUp.clip("tab" + std::to_string(other));
-        if (other == tab) {
-            button.gotoAndStop(2);
-        } else if (button.currentFrame() != 3) {
-            button.gotoAndStop(1);
-        }
+        // Opening a tab ends any tab's attention look.
+        button.gotoAndStop(other == tab ? 2 : 1);
     }
     if (tab != 1) {
         ringSecNo = 1;
@@ -227,9 +224,14 @@ void DressSection::openTab(int tab) {
         }
         makeUp.clip("makeUpSection1").gotoAndStop(ringSecNo);
     }
+    armColours(tab);
+}
+
+// The four colours of a tab; the earrings' row shows the current shape.
+void DressSection::armColours(int tab) {
     const std::array<std::string, 3> sections{"makeUpSection1", "makeUpSection2", "makeUpSection3"};
     const std::array<std::string, 3> items{"Ring", "lips", "Maskara"};
-    MovieClip& section = makeUp.clip(sections.at(static_cast<std::size_t>(tab - 1)));
+    MovieClip& section = panel().clip(sections.at(static_cast<std::size_t>(tab - 1)));
     for (int c = 1; c <= colourCount; ++c) {
         MovieClip& item =
             section.clip(items.at(static_cast<std::size_t>(tab - 1)) + std::to_string(c));
@@ -252,7 +254,7 @@ void DressSection::onShape(int shape) {
     ringSecNo = shape;
     Game::dress3 = ringColorNo == Game::takeColorSec1 && ringSecNo == Game::takeShape;
     lookSelected(makeUp, "ear", earringShapeCount, shape);
-    openTab(1);
+    armColours(1);
 }
 
 void DressSection::logMakeUpStart() {

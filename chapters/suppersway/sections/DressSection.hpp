@@ -36,6 +36,7 @@ private:
     void onDone();
     void onTab(int tab);
     void openTab(int tab);
+    void armColours(int tab);
     void onShape(int shape);
     void onEarring(int colour);
     void onLips(int colour);

@@ -120,11 +120,8 @@ void KitchenSection::openTab(int tab) {
     kitchenPanel.gotoAndStop(tab);
     for (int other = 1; other <= 4; ++other) {
         MovieClip& button = kitchenPanel.clip("tab" + std::to_string(other));
-        if (other == tab) {
-            button.gotoAndStop(2);
-        } else if (button.currentFrame() != 3) {
-            button.gotoAndStop(1);
-        }
+        // Opening a tab ends any tab's attention look.
+        button.gotoAndStop(other == tab ? 2 : 1);
     }
     const Tab& t = tabOf(tab);
     auto& strip = kitchenPanel.child<MovieClip>(stripPath(tab));

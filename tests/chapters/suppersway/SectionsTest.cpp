@@ -65,6 +65,15 @@ TEST(Dressing, TheTutorialLeadsFromTheIntroThroughTheHintAndTheArrowsToTheOutfit
     EXPECT_EQ(popupFrame(visit), 12);
     visit.tap("HintBtn");
     EXPECT_FALSE(popupSeen(visit));
+    visit.wait(400);
+    visit.tap("hintShow.close_btn");
+    // An earring points at the lips, and a new shape leaves that cue alone.
+    visit.tap("Ring1");
+    EXPECT_EQ(visit.clip("MakeUpMc.tab2").currentFrame(), 3);
+    visit.tap("ear2");
+    EXPECT_EQ(visit.clip("MakeUpMc.tab2").currentFrame(), 3);
+    visit.tap("MakeUpMc.tab2");
+    EXPECT_EQ(visit.clip("MakeUpMc.tab2").currentFrame(), 2);
 }
 
 TEST(Dressing, BrowsingWrapsRoundAndDoneNamesWhatIsMissing) {
