@@ -23,12 +23,14 @@ struct LevelRules {
     double lustFillRate;
     // Benches 1 to 3 that a couple takes at the start.
     std::array<bool, 3> benchTaken;
+    // Couples that the level lets in: a departed one comes back while fewer have sat down.
+    int assignCount;
 };
 
 constexpr std::array<LevelRules, levelCount> levelRules{{
-    {1, "Level1_SPX", 120, 2 * 60 * 25, 0.0007, {false, true, true}},
-    {3, "Level2_SPX", 120, 2 * 60 * 25, 0.0005, {true, true, false}},
-    {4, "Level3_SPX", 150, 150 * 25, 0.0005, {true, true, true}},
+    {1, "Level1_SPX", 120, 2 * 60 * 25, 0.0007, {false, true, true}, 2},
+    {3, "Level2_SPX", 120, 2 * 60 * 25, 0.0005, {true, true, false}, 2},
+    {4, "Level3_SPX", 150, 150 * 25, 0.0005, {true, true, true}, 3},
 }};
 
 constexpr const LevelRules& rulesOf(int level) {

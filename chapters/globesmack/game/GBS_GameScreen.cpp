@@ -6,21 +6,41 @@
 #include "kit/Kit.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace tv::globesmack {
+
+// How each city lays its hearts out and draws them. The rules' spots are spread out about the
+// couple, so that grown hearts overlap little, and a heart is drawn a little smaller than its size
+// in the rules. From city to city the hearts stand wider apart and are drawn smaller, and from the
+// second city on they sway about their spots as far as a small heart's pad reaches, so that a
+// finger that comes late misses more often.
+struct CityLook {
+    double spreadX;
+    double spreadY;
+    double drawnScale;
+    // How far a heart sways to either side, in stage units.
+    double swayUnits;
+};
+
 namespace {
 
 using kit::Hub;
 using kit::sounds;
 using C = GBS_GameConstants;
 
-// The rules' spots are spread out about the couple, so that grown bubbles overlap little, and a
-// bubble is drawn a little smaller than its size in the rules.
+constexpr std::array<CityLook, GBS_GameConstants::MAX_LEVELS> cityLooks{{
+    {1.2, 1.12, 0.9, 10},
+    {1.22, 1.14, 0.87, 21},
+    {1.25, 1.16, 0.85, 20.5},
+    {1.25, 1.16, 0.82, 20},
+    {1.25, 1.16, 0.8, 20},
+}};
 constexpr Point spreadCentre{522, 330};
-constexpr double spreadX = 1.4;
-constexpr double spreadY = 1.3;
-constexpr double drawnScale = 0.75;
+// One figure of eight of the sway.
+constexpr double swayMs = 4500;
 // The bubble's art is this wide at scale 1.
 constexpr double artWidth = 100;
 // No heart takes touches on less than this width, however small it is drawn.
@@ -42,13 +62,13 @@ std::string_view popSound(std::string_view kind, GBS_GameScreen::Cause cause) {
 
 } // namespace
 
-Point GBS_GameScreen::stagePoint(Point spot) {
-    return {spreadCentre.x + (spot.x - spreadCentre.x) * spreadX,
-            spreadCentre.y + (spot.y - spreadCentre.y) * spreadY};
+const CityLook& GBS_GameScreen::look() const {
+    return cityLooks.at(static_cast<std::size_t>(level_));
 }
 
-double GBS_GameScreen::drawnWidth(double size) {
-    return size * drawnScale;
+Point GBS_GameScreen::stagePoint(Point spot) const {
+    return {spreadCentre.x + (spot.x - spreadCentre.x) * look().spreadX,
+            spreadCentre.y + (spot.y - spreadCentre.y) * look().spreadY};
 }
 
 void GBS_GameScreen::initialize() {
@@ -135,14 +155,24 @@ void GBS_GameScreen::addBubble(std::string_view kind) {
     latestPosition_ = spot;
     clip->moveTo(stagePoint(C::POSITIONS.at(static_cast<std::size_t>(spot))));
     bubbleHolder_->addChild(clip);
-    bubbles_.push_back({clip, C::BUBBLE_MIN, spot});
+    bubbles_.push_back({clip, C::BUBBLE_MIN, spot, now(), randomUnit() * 2 * std::numbers::pi});
     showSize(bubbles_.back());
+    sway(bubbles_.back());
     const MovieClip* tapped = clip.get();
     addListener(*clip, event::press, [this, tapped] { onBubbleTap(tapped); });
 }
 
-void GBS_GameScreen::showSize(const Bubble& bubble) {
-    const double drawn = drawnWidth(bubble.size);
+// A heart sways about its spot on a lazy figure of eight, the pad under it.
+void GBS_GameScreen::sway(const Bubble& bubble) const {
+    const double turn = 2 * std::numbers::pi * (now() - bubble.bornAt) / swayMs + bubble.phase;
+    const double reach = look().swayUnits / bubble.clip->scaleX;
+    const Point offset{reach * std::sin(turn), reach * 0.5 * std::sin(2 * turn)};
+    bubble.clip->child("heart").moveTo(offset);
+    bubble.clip->child("touchPad").moveTo(offset);
+}
+
+void GBS_GameScreen::showSize(const Bubble& bubble) const {
+    const double drawn = bubble.size * look().drawnScale;
     bubble.clip->scaleX = bubble.clip->scaleY = drawn / artWidth;
     // The pad keeps its stage width at the touch minimum until the heart outgrows it.
     DisplayObject& pad = bubble.clip->child("touchPad");
@@ -179,6 +209,7 @@ void GBS_GameScreen::update() {
     for (Bubble& bubble : bubbles_) {
         bubble.size += growth;
         showSize(bubble);
+        sway(bubble);
         if (bubble.size >= C::BUBBLE_MAX) {
             expired.push_back(bubble.clip.get());
         }
@@ -292,7 +323,9 @@ void GBS_GameScreen::showBurst(const Bubble& bubble, const std::string& kind) {
     Ref<MovieClip> burst = makeClip("GBS_Burst");
     burst->mouseEnabled = false;
     burst->gotoAndStop(kind);
-    burst->moveTo(bubble.clip->position());
+    const Point swayed = bubble.clip->child("heart").position();
+    burst->moveTo({bubble.clip->x + swayed.x * bubble.clip->scaleX,
+                   bubble.clip->y + swayed.y * bubble.clip->scaleY});
     burst->scaleX = burst->scaleY = bubble.clip->scaleX;
     bubbleHolder_->addChild(burst);
     // The kind's section ends where the next label begins.

@@ -9,21 +9,21 @@
 
 namespace tv::globesmack {
 
+struct CityLook;
+
 // One level: heart bubbles grow on fixed spots until they are burst or burst by themselves.
 class GBS_GameScreen : public kit::BaseScreen {
 public:
     // Why a bubble bursts.
     enum class Cause { Expired, Tapped };
 
-    // Where a spot of the rules stands on the stage, and how wide a bubble of a size is drawn.
-    static Point stagePoint(Point spot);
-    static double drawnWidth(double size);
-
 private:
     struct Bubble {
         Ref<MovieClip> clip;
         double size;
         int spot;
+        double bornAt;
+        double phase;
     };
 
     void initialize() override;
@@ -31,7 +31,12 @@ private:
     void onPinkTimer();
     void onPowerBubbleTimer();
     void addBubble(std::string_view kind);
-    static void showSize(const Bubble& bubble);
+    // Where a spot of the rules stands on the stage, how wide a heart is drawn, and where it has
+    // swayed to.
+    const CityLook& look() const;
+    Point stagePoint(Point spot) const;
+    void showSize(const Bubble& bubble) const;
+    void sway(const Bubble& bubble) const;
     int getNewBubblePos() const;
     bool isOccupied(int spot) const;
     int numBubbles(std::string_view kind) const;

@@ -96,7 +96,12 @@ Sequence::Sequence(const ClipSource& source) : MovieClip(source) {
     on("popupDone", this, &Sequence::onPopupDone);
     on("ratGone", this, &Sequence::onMouseGone);
     on("openHole", this, &Sequence::onOpenHole);
-    on("tabGlow", this, [this] { clip("tab_glow").gotoAndPlay(2); });
+    on("tabGlow", this, [this] {
+        MovieClip& glow = clip("tab_glow");
+        glow.visible = true;
+        glow.gotoAndPlay(2);
+    });
+    on(event::enterFrame, this, &Sequence::followTapGlow);
     on("paperShown", this, [this] { child("mcGutter.paper_glow").visible = true; });
     on(event::click, this, &Sequence::onRightTap);
 }
@@ -124,6 +129,26 @@ void Sequence::enterScene(int frame) {
         break;
     default:
         break;
+    }
+}
+
+// The first two scenes teach the game: the glow stays on what is to be tapped, the dog as he runs
+// and then the hose with its tap, until the hose is turned on.
+void Sequence::followTapGlow() {
+    DisplayObject& glow = child("tab_glow");
+    if (!glow.visible) {
+        return;
+    }
+    Rect target;
+    for (std::string_view name :
+         {"mcBicycle.dogBtn", "mcGirlRuns.showerBtn", "mcGirlRuns.shower1Btn"}) {
+        if (const DisplayObject* button = find(name)) {
+            const Rect box = button->boundsIn(*this);
+            target = target.isEmpty() ? box : target.united(box);
+        }
+    }
+    if (!target.isEmpty()) {
+        glow.moveTo(target.center());
     }
 }
 

@@ -30,6 +30,7 @@ private:
     void onWaitTap(Event& cue);
     void onPopupDone(Event& cue);
     void onRightTap(Event& tap);
+    void followTapGlow();
 
     void startMouse();
     void onMouseTap();

@@ -34,34 +34,14 @@ constexpr double popupHidden = -900;
 
 // The girlfriends of couples 1 to 3: yellow, blue and green.
 constexpr std::array<WatchCycle, 3> cycles{{
-    {.entering = 36,
-     .watching = 41,
-     .away = 75,
-     .markAt = 60,
-     .turning = 30,
-     .turnLabel = "lookherethr",
-     .testsFrom = 14,
-     .testsTo = 14,
-     .idle = 74},
-    {.entering = 34,
-     .watching = 50,
-     .away = 101,
-     .markAt = 84,
-     .turning = 40,
+    {.watching = 41, .turnLabel = "lookherethr", .testsFrom = 14, .testsTo = 14, .lingers = true},
+    {.watching = 50,
      .turnLabel = "kiss",
      .testsFrom = 11,
      .testsTo = 40,
      .watchesThroughTutorial = true,
      .emptiesMeter = true},
-    {.entering = 29,
-     .watching = 60,
-     .away = 71,
-     .markAt = 55,
-     .turning = 70,
-     .turnLabel = "kiss",
-     .testsFrom = 20,
-     .testsTo = 20,
-     .holdsForTutorial = true},
+    {.watching = 0, .turnLabel = "kiss", .testsFrom = 20, .testsTo = 20, .holdsForTutorial = true},
 }};
 
 int roundHalfUp(double value) {
@@ -84,6 +64,9 @@ void Level_SPX::start(int level) {
     child("hud_mc.levelBar_mc.barFill_mc").scaleX = 0;
     child("lustMeter_mc.lustFill_mc").scaleY = 0;
     child("lustMeter_mc.glowMc").visible = false;
+    for (int bench = 1; bench <= 3; ++bench) {
+        child("exclamation" + std::to_string(bench) + "_mc").visible = false;
+    }
     for (int couple = 1; couple <= 3; ++couple) {
         auto* man = find<Man_SPX>("boy" + std::to_string(couple) + "_mc");
         auto* girl = find<Girl_SPX>("girl" + std::to_string(couple) + "_mc");
@@ -93,12 +76,15 @@ void Level_SPX::start(int level) {
         man->couple = couple;
         man->con = couple;
         man->girl = girl;
+        man->empty();
         man->child("bar_mc").visible = false;
         girl->cycle = &cycles.at(couple - 1);
+        girl->man = man;
         girl->child("exclamation_mc").visible = false;
         couples_.push_back({man, girl});
     }
     pos = rules_->benchTaken;
+    assignCount = rules_->assignCount;
     on(event::enterFrame, this, &Level_SPX::onTick);
     if (level == 1 && DocumentClass_SPX::tutorial) {
         startGame();
@@ -201,7 +187,7 @@ void Level_SPX::onTick() {
 void Level_SPX::stepPeople() {
     for (const Couple& couple : couples_) {
         couple.man->tick(*this);
-        couple.girl->tick(*this, *couple.man);
+        couple.girl->tick();
     }
     if (mainGirlFrame_ == 2 && mainGirlTicks_ == throwsChocolates - tossesAt + 1) {
         tossChocolates();

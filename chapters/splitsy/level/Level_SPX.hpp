@@ -24,6 +24,7 @@ public:
     bool loseByLust = false;
     int couples = 0;
     int countCouple = 0;
+    int assignCount = 0;
     int myLife = 3;
     int percent = 0;
 

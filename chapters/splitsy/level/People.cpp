@@ -5,6 +5,8 @@
 #include "kit/sound/SoundManager.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +14,8 @@ namespace tv::splitsy {
 namespace {
 
 constexpr int menEnter = 36;
-constexpr int menLeave = 36;
+// The black, the red and the cream man walk off in so many ticks.
+constexpr std::array<int, 3> menLeave{30, 36, 24};
 constexpr double full = 0.99;
 constexpr double gain = 0.005;
 // The main girl notices his look when his meter shows this much.
@@ -20,11 +23,30 @@ constexpr int lookedAt = 5;
 
 } // namespace
 
+Man_SPX::Man_SPX(const ClipSource& source) : MovieClip(source) {
+    on("kissHer", this, &Man_SPX::onKiss);
+    on("settle", this, &Man_SPX::onSettle);
+    on("lookAgain", this, &Man_SPX::onLookAgain);
+}
+
+Level_SPX* Man_SPX::level() const {
+    return ancestor<Level_SPX>();
+}
+
 void Man_SPX::tick(Level_SPX& level) {
     if (left_) {
-        if (++leftFor_ == menLeave) {
+        if (++leftFor_ == menLeave.at(couple - 1)) {
             level.backToMyDepth(*this, *girl);
             level.couplePosition(*this, *girl);
+            // Only a level that has not yet let in all its couples sees him back.
+            if (level.countCouple < level.assignCount) {
+                left_ = false;
+                active_ = false;
+                leftFor_ = 0;
+                ticks_ = 0;
+                value = 0;
+                gotoAndStop(1);
+            }
         }
         return;
     }
@@ -41,8 +63,12 @@ void Man_SPX::tick(Level_SPX& level) {
     if (DocumentClass_SPX::getInstance().isPause) {
         return;
     }
+    // A frame that one of his animations sent him to shows until the next tick.
+    const bool sent = std::exchange(sent_, false);
     if (eyeContact && value <= full) {
-        gotoAndStop("lookatgirl");
+        if (!sent) {
+            gotoAndStop("lookatgirl");
+        }
         value += gain;
         xScale = static_cast<int>(std::floor(value * 100 + 0.5));
         child("bar_mc.fill_mc").scaleX = value;
@@ -54,7 +80,9 @@ void Man_SPX::tick(Level_SPX& level) {
         leave(level);
     } else {
         level.showContact(con, 1);
-        gotoAndStop("sit");
+        if (!sent) {
+            gotoAndStop("sit");
+        }
     }
 }
 
@@ -64,9 +92,11 @@ void Man_SPX::empty() {
     child("bar_mc.fill_mc").scaleX = 0;
 }
 
+// Each time he comes to frame 2, his meter wakes anew.
 void Man_SPX::becomeActive(Level_SPX& level) {
     active_ = true;
-    gotoAndStop("sit");
+    gotoAndStop(2);
+    xScale = 0;
     child("bar_mc").visible = true;
     ++level.countCouple;
     Sprite& heart = child<Sprite>("bar_mc.heartMc");
@@ -76,10 +106,14 @@ void Man_SPX::becomeActive(Level_SPX& level) {
 }
 
 void Man_SPX::onPress() {
-    if (!DocumentClass_SPX::getInstance().isPause && value <= full) {
+    Level_SPX* level = this->level();
+    if (!DocumentClass_SPX::getInstance().isPause && value <= full && currentFrame() != kissing) {
         eyeContact = true;
+        if (level != nullptr) {
+            level->showContact(con, 2);
+        }
     }
-    if (auto* level = ancestor<Level_SPX>(); level != nullptr && couple == 3) {
+    if (level != nullptr && couple == 3) {
         level->creamPressed();
     }
     child<MovieClip>("bar_mc.heartMc").gotoAndStop(2);
@@ -91,8 +125,29 @@ void Man_SPX::onRelease() {
     }
     eyeContact = false;
     child<MovieClip>("bar_mc.heartMc").gotoAndStop(1);
-    if (auto* level = ancestor<Level_SPX>()) {
+    if (Level_SPX* level = this->level()) {
         level->mainGirlLooks(3);
+    }
+}
+
+void Man_SPX::onKiss() {
+    if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
+        gotoAndStop("kiss");
+        level->showContact(con, 1);
+        sent_ = true;
+    }
+}
+
+void Man_SPX::onSettle() {
+    if (Level_SPX* level = this->level(); level != nullptr && active_ && !left_) {
+        becomeActive(*level);
+        sent_ = true;
+    }
+}
+
+void Man_SPX::onLookAgain() {
+    if (active_ && !left_) {
+        gotoAndStop("lookatgirl");
     }
 }
 
@@ -103,16 +158,28 @@ void Man_SPX::leave(Level_SPX& level) {
     mainStage().off(event::release, this);
     child("bar_mc").visible = false;
     ++level.couples;
-    level.showContact(con, 1);
+    // The black man leaves his heart hanging over the bench.
+    level.showContact(con, couple == 1 ? std::max(xScale, 1) : 1);
     gotoAndPlay("go");
     kit::sounds().playSound("whoosh_SPX", false);
     level.coupleLeaves(couple);
     level.changeDepth(*this, *girl);
 }
 
+Girl_SPX::Girl_SPX(const ClipSource& source) : MovieClip(source) {
+    on("watchHim", this, &Girl_SPX::onWatchHim);
+    on("watched", this, &Girl_SPX::onWatched);
+    on("markUp", this, &Girl_SPX::onMarkUp);
+    on("turnBack", this, &Girl_SPX::onTurnBack);
+    on("watchAgain", this, &Girl_SPX::onWatchAgain);
+    on("gone", this, &Girl_SPX::onGone);
+}
+
 void Girl_SPX::enter(State state) {
     state_ = state;
-    age_ = 0;
+    count_ = 0;
+    fresh_ = !ticking_;
+    held_ = false;
     child("exclamation_mc").visible = false;
     switch (state) {
     case State::Entering:
@@ -144,66 +211,100 @@ void Girl_SPX::lookAway() {
     enter(State::Away);
 }
 
-void Girl_SPX::tick(Level_SPX& level, Man_SPX& man) {
-    if (held_) {
-        return;
-    }
-    ++age_;
-    switch (state_) {
-    case State::Entering:
-        if (age_ >= cycle->entering) {
-            enter(State::Watching);
-        }
-        break;
-    case State::Watching:
-        if (age_ == 1 || (cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
-            test(level, man);
-        }
-        if (age_ >= cycle->watching &&
-            !(cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial)) {
-            enter(State::Away);
-        }
-        break;
-    case State::Away:
-        if (age_ >= cycle->markAt) {
-            child("exclamation_mc").visible = true;
-        }
-        if (age_ == cycle->markAt && cycle->holdsForTutorial && DocumentClass_SPX::tutorial &&
-            !std::exchange(heldOnce_, true)) {
-            held_ = true;
-            level.showMarkPage();
-        }
-        if (age_ >= cycle->away) {
-            enter(State::Turning);
-        }
-        break;
-    case State::Turning:
-        if (age_ >= cycle->testsFrom && age_ <= cycle->testsTo) {
-            test(level, man);
-        }
-        if (age_ >= cycle->turning) {
-            enter(cycle->idle > 0 ? State::Idle : State::Watching);
-        }
-        break;
-    case State::Idle:
-        if (age_ >= cycle->idle) {
-            enter(State::Watching);
-        }
-        break;
-    case State::Gone:
-        break;
+void Girl_SPX::playOn() {
+    if (std::exchange(held_, false) && state_ == State::Away) {
+        motion()->play();
     }
 }
 
-void Girl_SPX::test(Level_SPX& level, Man_SPX& man) const {
-    if (!man.eyeContact) {
+void Girl_SPX::tick() {
+    if (std::exchange(fresh_, false)) {
         return;
     }
-    man.eyeContact = false;
-    if (state_ == State::Turning && cycle->emptiesMeter) {
-        man.empty();
+    ticking_ = true;
+    if (state_ == State::Watching) {
+        const bool staring = cycle->watchesThroughTutorial && DocumentClass_SPX::tutorial;
+        if (count_ == 0) {
+            test();
+        }
+        if (!staring) {
+            ++count_;
+        }
+        if (cycle->watching > 0 && count_ >= cycle->watching) {
+            enter(State::Away);
+        }
+    } else if (state_ == State::Turning) {
+        const int frame = motion()->currentFrame();
+        if (frame >= cycle->testsFrom && frame <= cycle->testsTo) {
+            test();
+        }
     }
-    level.caught();
+    ticking_ = false;
+}
+
+void Girl_SPX::onWatchHim() {
+    if (state_ == State::Entering) {
+        enter(State::Watching);
+    }
+}
+
+// The green girl's watching runs its course and stops; she turns away only outside the tutorial.
+void Girl_SPX::onWatched() {
+    if (state_ == State::Watching && !DocumentClass_SPX::tutorial) {
+        enter(State::Away);
+    }
+}
+
+void Girl_SPX::onMarkUp() {
+    if (state_ != State::Away) {
+        return;
+    }
+    child("exclamation_mc").visible = true;
+    if (cycle->holdsForTutorial && DocumentClass_SPX::tutorial && !std::exchange(heldOnce_, true)) {
+        if (Level_SPX* level = ancestor<Level_SPX>()) {
+            held_ = true;
+            motion()->stop();
+            level->showMarkPage();
+        }
+    }
+}
+
+void Girl_SPX::onTurnBack() {
+    if (state_ == State::Away) {
+        enter(State::Turning);
+    }
+}
+
+// Her turn-back's last frame may still be one on which she looks.
+void Girl_SPX::onWatchAgain() {
+    if (state_ == State::Turning) {
+        if (cycle->testsTo >= motion()->currentFrame()) {
+            test();
+        }
+        enter(cycle->lingers ? State::Idle : State::Watching);
+    } else if (state_ == State::Idle) {
+        enter(State::Watching);
+    }
+}
+
+void Girl_SPX::onGone() {
+    if (Level_SPX* level = ancestor<Level_SPX>();
+        level != nullptr && state_ == State::Gone && level->countCouple < level->assignCount) {
+        enter(State::Entering);
+    }
+}
+
+void Girl_SPX::test() {
+    Level_SPX* level = ancestor<Level_SPX>();
+    if (level == nullptr || man == nullptr || !man->eyeContact) {
+        return;
+    }
+    man->eyeContact = false;
+    if (state_ == State::Turning && cycle->emptiesMeter) {
+        man->empty();
+    }
+    child<MovieClip>("caught_mc").gotoAndPlay(2);
+    level->caught();
 }
 
 } // namespace tv::splitsy

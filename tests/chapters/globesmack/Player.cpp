@@ -25,10 +25,10 @@ bool Player::finishLevel() {
             return false;
         }
         sights_.push_back(look());
-        if (reach_ && now() >= reach_->second) {
-            driver_.tap(reach_->first);
-            taps_.emplace_back(reach_->first, now());
-            finger_ = reach_->first;
+        if (reach_ && now() >= reach_->time) {
+            driver_.tap(reach_->at);
+            taps_.push_back({reach_->heart, reach_->at, now()});
+            finger_ = reach_->at;
             reach_.reset();
         }
         while (!sights_.empty() && now() - sights_.front().time >= reactionMs) {
@@ -53,23 +53,22 @@ Player::Sight Player::look() {
                     box = box.isEmpty() ? part->stageBounds() : box.united(part->stageBounds());
                 }
             }
-            sight.hearts.push_back({box.center(), object->name.substr(7), box.width});
+            sight.hearts.push_back({box.center(), object->name.substr(7), box.width, object});
         }
     }
     return sight;
 }
 
-bool Player::tappedSince(Point at, double time) const {
-    return std::ranges::any_of(taps_, [&](const auto& tap) {
-        return tap.second >= time && (tap.first - at).length() < 1;
-    });
+bool Player::tappedSince(const Heart& heart, double time) const {
+    return std::ranges::any_of(
+        taps_, [&](const Tap& tap) { return tap.time >= time && tap.heart == heart.object; });
 }
 
 // The heart most worth it: a power first, then the pink that has grown most.
 void Player::act(const Sight& sight) {
     const Heart* best = nullptr;
     for (const Heart& heart : sight.hearts) {
-        if ((heart.kind == "black") != tapsBlack || tappedSince(heart.at, sight.time)) {
+        if ((heart.kind == "black") != tapsBlack || tappedSince(heart, sight.time)) {
             continue;
         }
         if (best == nullptr || priorityOf(heart.kind) > priorityOf(best->kind) ||
@@ -81,7 +80,7 @@ void Player::act(const Sight& sight) {
         return;
     }
     const double distance = (best->at - finger_).length();
-    reach_ = {best->at,
+    reach_ = {best->object, best->at,
               now() + reachBaseMs + reachPerBitMs * std::log2(1 + distance / best->width)};
 }
 

@@ -27,6 +27,8 @@ private:
         Point at;
         std::string kind;
         double width = 0;
+        // Only told apart from the others: it may be gone by the time she acts on the sight.
+        const DisplayObject* object = nullptr;
     };
     struct Sight {
         double time = 0;
@@ -35,14 +37,20 @@ private:
 
     Sight look();
     void act(const Sight& sight);
-    bool tappedSince(Point at, double time) const;
+    // Whether she has tapped at this heart since then, whether or not the tap burst it.
+    bool tappedSince(const Heart& heart, double time) const;
 
     Driver& driver_;
     std::deque<Sight> sights_;
-    std::vector<std::pair<Point, double>> taps_;
+    struct Tap {
+        const DisplayObject* heart = nullptr;
+        Point at;
+        double time = 0;
+    };
+    std::vector<Tap> taps_;
     Point finger_{512, 600};
-    // Where the finger is on its way to, and when it comes down there.
-    std::optional<std::pair<Point, double>> reach_;
+    // The heart that the finger is on its way to, where she saw it, and when the finger comes down.
+    std::optional<Tap> reach_;
 };
 
 } // namespace tv::globesmack

@@ -1,5 +1,7 @@
 #include "tests/chapters/globesmack/Visit.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tv::globesmack {
@@ -26,16 +28,21 @@ TEST(Playthrough, LeadsFromAFreshStoreThroughFiveCitiesToTheChaptersEnd) {
     EXPECT_TRUE(visit.sees("heart_mc"));
 }
 
-class EachLevel : public testing::TestWithParam<int> {};
-
-TEST_P(EachLevel, IsWonOnMostSeedsByAPlayerWhoReactsLate) {
+int winsOf(int level, double reactionMs) {
     int wins = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         Visit visit(unlockedStore(), {.seed = seed});
-        visit.startLevel(GetParam());
+        visit.startLevel(level);
+        visit.player.reactionMs = reactionMs;
         wins += visit.player.finishLevel() ? 1 : 0;
     }
-    EXPECT_GE(wins, 8);
+    return wins;
+}
+
+class EachLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EachLevel, IsWonOnMostSeedsByAPlayerWhoReactsLate) {
+    EXPECT_GE(winsOf(GetParam(), 300), 8);
 }
 
 TEST_P(EachLevel, IsLostByAPlayerWhoTapsNothingOrOnlyTheDarkHearts) {
@@ -51,16 +58,16 @@ TEST_P(EachLevel, IsLostByAPlayerWhoTapsNothingOrOnlyTheDarkHearts) {
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, EachLevel, testing::Range(1, 6));
 
-// The last city asks for attention: a player who is slow to react loses it more often than not.
-TEST(Playthrough, TheLastCityIsMostlyLostByAPlayerWhoReactsVeryLate) {
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        Visit visit(unlockedStore(), {.seed = seed});
-        visit.startLevel(5);
-        visit.player.reactionMs = 700;
-        wins += visit.player.finishLevel() ? 1 : 0;
+// The cities grow harder one after another: a player who is slow to react wins fewer of each, and
+// loses the last more often than not.
+TEST(Playthrough, EachCityIsHarderThanTheOneBeforeForAPlayerWhoReactsVeryLate) {
+    std::vector<int> wins;
+    for (int level = 1; level <= 5; ++level) {
+        wins.push_back(winsOf(level, 700));
     }
-    EXPECT_LT(wins, 5);
+    EXPECT_TRUE(std::ranges::is_sorted(wins, std::greater<>())) << testing::PrintToString(wins);
+    EXPECT_GT(wins.front(), wins.back() + 4);
+    EXPECT_LT(wins.back(), 5);
 }
 
 } // namespace

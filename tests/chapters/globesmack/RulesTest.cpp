@@ -49,6 +49,7 @@ TEST(Rules, GoldenAndDarkHeartsGiveAndTakeALife) {
     Visit visit(Value(), {.seed = 3});
     visit.startLevel(1);
     const std::string dark = awaitHeart(visit, "black");
+    visit.wait(100);
     EXPECT_TRUE(visit.sees("pop_mc"));
     int before = lives(visit);
     visit.tap(dark);
@@ -62,7 +63,8 @@ TEST(Rules, GoldenAndDarkHeartsGiveAndTakeALife) {
     EXPECT_EQ(lives(visit), before + 1);
 }
 
-// A newborn heart is drawn about 37 units wide, but takes a press on a 56-unit round pad.
+// A newborn heart is drawn less than 56 units wide, but takes a press on a 56-unit round pad, which
+// sways with it.
 TEST(Rules, ANewbornHeartTakesAPressWithinItsTouchPad) {
     struct Case {
         Point offset;
@@ -77,8 +79,8 @@ TEST(Rules, ANewbornHeartTakesAPressWithinItsTouchPad) {
             visit.step();
         }
         const DisplayObject& heart = visit.object("bubble_pink");
-        ASSERT_LT(heart.scaleX * 100, 40); // The art is 100 units wide at scale 1.
-        const Point centre = heart.localToStage(Point{0, 0});
+        ASSERT_LT(heart.scaleX * 100, 48); // The art is 100 units wide at scale 1.
+        const Point centre = visit.object("bubble_pink.touchPad").stageBounds().center();
         visit.press(centre + press.offset);
         visit.release();
         visit.wait(60);

@@ -40,6 +40,27 @@ TEST(Scenes, TheFirstHoseTapTakesBothButtonsAndTheCatSceneStillComes) {
     EXPECT_EQ(tapsLogged(level), std::vector<std::string>(rightTaps.begin(), rightTaps.end()));
 }
 
+// The glow shows the first taps of the game; the raven's riddle needs no cue to show itself.
+TEST(Scenes, TheTapGlowLeadsToTheDogAndTheHoseAndTheRavensRiddleComesWithTheRaven) {
+    Level level;
+    const auto glowOn = [&](std::string_view button) {
+        const Point glow = level.clip("tab_glow").stageBounds().center();
+        return (glow - level.clip(button).stageBounds().center()).length() < 90;
+    };
+    level.playUntil([&] { return level.sees("first_pop"); });
+    EXPECT_TRUE(level.sees("tab_glow"));
+    EXPECT_TRUE(glowOn("dogBtn"));
+    level.playUntil([&] { return level.canTouch("showerBtn"); });
+    EXPECT_TRUE(level.sees("tab_glow"));
+    EXPECT_TRUE(glowOn("showerBtn") && glowOn("shower1Btn"));
+    level.tap("showerBtn");
+    level.wait(100);
+    EXPECT_FALSE(level.sees("tab_glow"));
+    level.playUntil([&] { return level.sees("third_pop"); });
+    EXPECT_FALSE(level.canTouch("catBtn")) << "the riddle is up before the cat waits";
+    ASSERT_TRUE(level.player.play());
+}
+
 TEST(Scenes, TheDadHintTappedAtOnceLeavesTheManToTapAndHidesTheKiss) {
     Level level;
     level.playUntil([&] { return level.canTouch("hintBtn"); });

@@ -27,7 +27,7 @@ struct Move {
     double scale = 0;
 };
 
-struct Park {
+struct ParkMoves {
     int level;
     // By the couple that leaves first.
     std::map<int, Move> moves;
@@ -41,20 +41,20 @@ void expectAt(const DisplayObject& object, Place place, const std::string& what)
 // The scripted player parts the first couple; once it has walked off, it moves to the first free
 // bench, and is drawn as seated there: behind the couples on nearer benches.
 TEST(Benches, ACoupleThatHasWalkedOffMovesToTheFirstFreeBench) {
-    const std::vector<Park> parks{
+    const std::vector<ParkMoves> parks{
         {1,
          {{3, {{255, 470}, {167, 470}, std::pair{1, Place{250, 330}}}},
-          {2, {{250, 470}, {170, 470}, std::nullopt}}}},
+          {2, {{250, 470}, {166, 470}, std::nullopt}}}},
         {2,
-         {{1, {{557, 535}, {483, 540}, std::pair{3, Place{552, 400}}}},
-          {2, {{550, 525}, {470, 530}, std::pair{3, Place{540, 390}}}}}},
+         {{1, {{557, 535}, {473, 540}, std::pair{3, Place{552, 400}}}},
+          {2, {{550, 525}, {466, 530}, std::pair{3, Place{540, 390}}}}}},
         // Every bench is taken: the couple keeps its own.
         {3,
-         {{1, {{247, 470}, {173, 470}, std::nullopt, 0.6}},
-          {2, {{400, 500}, {320, 500}, std::nullopt, 0.64}},
+         {{1, {{247, 470}, {163, 470}, std::nullopt, 0.6}},
+          {2, {{400, 500}, {316, 500}, std::nullopt, 0.64}},
           {3, {{565, 540}, {477, 540}, std::nullopt, 0.7}}}},
     };
-    for (const Park& park : parks) {
+    for (const ParkMoves& park : parks) {
         Visit visit(3);
         visit.startLevel(park.level);
         MovieClip& level = visit.clip("lvl_mc");

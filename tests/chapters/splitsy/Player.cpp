@@ -91,7 +91,8 @@ void Player::act(const Sight& sight) {
     }
     for (int couple = 1; couple <= 3 && hold_ == Hold::None; ++couple) {
         const std::string heart = "boy" + std::to_string(couple) + "_mc.bar_mc.heartMc";
-        if (sight.safe.at(couple - 1) && driver_.canTouch(heart)) {
+        const bool chosen = onlyCouple == 0 || onlyCouple == couple;
+        if (chosen && sight.safe.at(couple - 1) && driver_.canTouch(heart)) {
             driver_.press(heart);
             hold_ = Hold::Man;
             man_ = couple;

@@ -28,6 +28,8 @@ public:
     // The old man's face, in the percent of his meter, at which the dog goes and comes back.
     int sendDogAt = 70;
     int dogDoneAt = 4;
+    // Parts only this couple, when it is not 0.
+    int onlyCouple = 0;
     // Holds no man until the old man's meter shows this much.
     int holdsFrom = 0;
     // The fullest that the old man's meter was seen in the last level.

@@ -1,5 +1,7 @@
 #include "tests/chapters/splitsy/Visit.hpp"
 
+#include "runtime/display/Sprite.hpp"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -26,6 +28,26 @@ TEST(Shell, AFirstVisitOpensOnlyTheFirstParkAndTellsTheHubInOrder) {
                                            "SHOWBOTMINIBANNER", "SPZ - Start Level 1"}));
     EXPECT_EQ(visit.textOf("txtTime"), "Time");
     EXPECT_EQ(visit.textOf("clockTxt"), "120");
+}
+
+// The cover beyond the stage lies over the level select that the root adds, and over the first
+// level's popup.
+TEST(Shell, TheCoverStaysOnTopOfAllThatTheRootShows) {
+    Visit visit;
+    visit.tap("start_btn");
+    const auto onTop = [&](std::string_view shown) {
+        const DisplayObject* cover = nullptr;
+        for (const Sprite* up = visit.object(shown).parent(); cover == nullptr; up = up->parent()) {
+            cover = up->find("maskClip");
+        }
+        const Sprite& root = *cover->parent();
+        return root.childIndex(*cover) == root.numChildren() - 1;
+    };
+    EXPECT_TRUE(onTop("level_1"));
+    visit.tap("level_1");
+    visit.wait(2000);
+    EXPECT_TRUE(visit.sees("pop1.txt"));
+    EXPECT_TRUE(onTop("pop1.txt"));
 }
 
 TEST(Shell, EachLevelCountsItsClockDownTwentyFiveTicksASecond) {

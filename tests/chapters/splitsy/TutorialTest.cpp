@@ -32,6 +32,7 @@ TEST(Tutorial, ItHoldsTheClockAndTheOldManUntilTheDogHasBeenSent) {
     visit.wait(2000);
     EXPECT_EQ(visit.clip("lustMeter_mc.meterMc").currentFrame(), lust); // Held on the page.
     EXPECT_EQ(visit.clip("girl3_mc").currentFrame(), 3);
+    EXPECT_EQ(visit.clip("girl3_mc").child<MovieClip>("motion_mc").currentFrame(), 55);
     EXPECT_EQ(visit.textOf("clockTxt"), "120");
 
     visit.tap("nextBtn2");
@@ -68,6 +69,32 @@ TEST(Tutorial, AMainGirlWhoseThrowRunsItsCourseTossesAChocolateToEachBench) {
     }
     visit.release();
     EXPECT_EQ(visit.clip("mainGirl_mc").currentFrame(), 3);
+}
+
+// Left on the dark heart's page until she has turned back and watched to the end, the green girl
+// keeps facing her man and looks at him no more.
+TEST(Tutorial, AGreenGirlWhoseWatchingEndsUnderTheTutorialKeepsFacingHerMan) {
+    Visit visit;
+    visit.startLevel(1);
+    visit.wait(2000);
+    visit.press("boy3_mc.bar_mc.heartMc");
+    visit.release();
+    ASSERT_TRUE(visit.waitFor([&] { return visit.sees("nextBtn2"); }, 4000));
+    visit.tap("nextBtn2");
+    MovieClip& girl = visit.clip("girl3_mc");
+    ASSERT_TRUE(visit.waitFor(
+        [&] {
+            return girl.currentFrame() == 2 &&
+                   girl.child<MovieClip>("motion_mc").currentFrame() == 60;
+        },
+        8000));
+    visit.wait(3000);
+    EXPECT_EQ(girl.currentFrame(), 2);
+    visit.press("boy3_mc.bar_mc.heartMc");
+    visit.wait(2000);
+    visit.release();
+    EXPECT_EQ(visit.clip("life1_mc").currentFrame(), 1);
+    EXPECT_EQ(girl.currentFrame(), 2);
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "runtime/storage/LocalStore.hpp"
 #include "runtime/storage/Value.hpp"
+#include "runtime/timeline/MovieClip.hpp"
 #include "tests/support/Files.hpp"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -52,6 +55,30 @@ Lines Visit::takeRequests() {
 
 std::string Visit::storePath() {
     return LocalStore::pathOf(engine().dataFolder(), "splitsy", "1272");
+}
+
+Park::Park(int park) {
+    visit.startLevel(park);
+    level = &visit.clip("lvl_mc");
+}
+
+MovieClip& Park::man(int couple) const {
+    return *level->find<MovieClip>("boy" + std::to_string(couple) + "_mc");
+}
+
+MovieClip& Park::girl(int couple) const {
+    return *level->find<MovieClip>("girl" + std::to_string(couple) + "_mc");
+}
+
+std::string Park::heart(int couple) {
+    return "boy" + std::to_string(couple) + "_mc.bar_mc.heartMc";
+}
+
+void Park::stepUntil(const std::function<bool()>& done) {
+    for (int tick = 0; !done(); ++tick) {
+        ASSERT_LT(tick, 2000);
+        visit.step();
+    }
 }
 
 } // namespace tv::splitsy

@@ -2,6 +2,7 @@
 
 #include "tools/drive/Driver.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,19 @@ public:
 
 private:
     std::string storePath();
+};
+
+// A park with every level open, and its people by couple.
+struct Park {
+    Visit visit{3};
+    MovieClip* level = nullptr;
+
+    explicit Park(int park);
+    MovieClip& man(int couple) const;
+    MovieClip& girl(int couple) const;
+    static std::string heart(int couple);
+    // Ticks on until `done`, and fails past 2000 ticks.
+    void stepUntil(const std::function<bool()>& done);
 };
 
 } // namespace tv::splitsy
