@@ -28,6 +28,7 @@ const std::map<std::string, std::vector<int>> earnedOnTheWay = {
     {"splitsy", {12}},
     {"hedgewink", {0}},
     {"gownglow", {29, 30}},
+    {"suppersway", {45, 46, 47}},
 };
 
 // Runs last in one data folder, after every built chapter's scripted player has played through
