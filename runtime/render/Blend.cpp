@@ -100,6 +100,23 @@ INLINE Pixels sampled(const std::uint32_t* source, int stride, Pixels u, Pixels 
                  v >> 8 & 255);
 }
 
+// A turned picture is walked across its rows, in an order that the processor does not foresee, and
+// most of the time went to waiting for its pixels: those that the samples some way along the row
+// will need are asked for early. A prefetch never faults, so it may look past the pixels' ends,
+// and its address is reckoned as a number for that reason.
+constexpr std::uint32_t prefetchedAhead = 64;
+
+INLINE void prefetch(const std::uint32_t* source, int stride, Pixels u, Pixels v) {
+    const Pixels offsets = (v >> 16) * static_cast<std::uint32_t>(stride) + (u >> 16);
+    const auto start = reinterpret_cast<std::uintptr_t>(source);
+    const std::uintptr_t below = static_cast<std::uintptr_t>(stride) * sizeof *source;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const std::uintptr_t at = start + std::uintptr_t{offsets[lane]} * sizeof *source;
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + below));
+    }
+}
+
 } // namespace
 
 WIDEST_VECTORS void blendRow(std::uint32_t* target, const std::uint32_t* source, int count,
@@ -135,6 +152,7 @@ WIDEST_VECTORS void sampleRow(std::uint32_t* target, int count, const std::uint3
     Pixels vs = static_cast<std::uint32_t>(v) + steps * stepV;
     int done = 0;
     for (; done + lanes <= count; done += lanes) {
+        prefetch(source, stride, us + prefetchedAhead * stepU, vs + prefetchedAhead * stepV);
         store(target + done, sampled(source, stride, us, vs), lanes);
         us += lanes * stepU;
         vs += lanes * stepV;
