@@ -133,15 +133,20 @@ private:
         }
     }
 
-    // A pixel's sample depends only on where the pixel is, so repainted areas leave no seams.
+    // A pixel's sample depends only on where the pixel is, so repainted areas leave no seams. A
+    // row is sampled only where the source has ink within reach, inside the raster's outline: a
+    // sample at (u, v) mixes the pixels at (floor(u), floor(v)) and their right and lower
+    // neighbours, whose x + y lies in (u + v - 2, u + v + 2) and x - y in (u - v - 2, u - v + 2).
     void sample(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
         const Canvas& source = item.raster->canvas();
+        const Raster::Outline& ink = item.raster->outline();
+        const auto whole = [](int value) { return std::int64_t{value} << 16; };
         const auto fixed = [](double value) {
             return std::llround(std::clamp(value, -1e9, 1e9) * fixedOne);
         };
         const std::int64_t du = fixed(item.toRaster.a);
         const std::int64_t dv = fixed(item.toRaster.b);
-        for (int y = area.top; y < area.bottom && source.pixels != nullptr; ++y) {
+        for (int y = area.top; y < area.bottom && source.pixels != nullptr && !ink.isEmpty(); ++y) {
             const Point start = item.toRaster.apply(Point{0.5, y + 0.5});
             const std::int64_t u = fixed(start.x - 0.5 - source.box.left);
             const std::int64_t v = fixed(start.y - 0.5 - source.box.top);
@@ -149,6 +154,12 @@ private:
             std::int64_t to = area.right;
             keepInside(u, du, fixed(source.box.width() - 1) - 1, from, to);
             keepInside(v, dv, fixed(source.box.height() - 1) - 1, from, to);
+            keepInside(u - whole(ink.left - 1), du, whole(ink.right - ink.left + 2), from, to);
+            keepInside(v - whole(ink.top - 1), dv, whole(ink.bottom - ink.top + 2), from, to);
+            keepInside(u + v - whole(ink.lowSum - 2), du + dv, whole(ink.highSum - ink.lowSum + 4),
+                       from, to);
+            keepInside(u - v - whole(ink.lowDifference - 2), du - dv,
+                       whole(ink.highDifference - ink.lowDifference + 4), from, to);
             if (from < to) {
                 const int count = static_cast<int>(to - from);
                 sampleRow(row_.data(), count, source.pixels, source.stride,

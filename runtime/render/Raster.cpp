@@ -146,6 +146,18 @@ void Raster::paint(const PixelBox& area) {
     cairo_surface_flush(surface.get());
     turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* row = canvas_.at(area.left, y);
+        const std::uint32_t* end = row + area.width();
+        const std::uint32_t* first = std::find_if(row, end, [](auto pixel) { return pixel != 0; });
+        if (first != end) {
+            const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first),
+                                           [](auto pixel) { return pixel != 0; });
+            const int own = area.left - box().left;
+            outline_.add(own + static_cast<int>(first - row), y - box().top);
+            outline_.add(own + static_cast<int>(last.base() - 1 - row), y - box().top);
+        }
+    }
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);
@@ -154,6 +166,17 @@ void Raster::paint(const PixelBox& area) {
             solid_ = {};
         }
     }
+}
+
+void Raster::Outline::add(int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    lowSum = std::min(lowSum, x + y);
+    highSum = std::max(highSum, x + y);
+    lowDifference = std::min(lowDifference, x - y);
+    highDifference = std::max(highDifference, x - y);
 }
 
 PixelBox Raster::pixelAt(Point point) const {

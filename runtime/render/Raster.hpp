@@ -13,6 +13,23 @@ class Picture;
 // tiles are asked for.
 class Raster {
 public:
+    // Bounds of x, y, x + y and x - y that hold for every pixel that is not clear, in the
+    // raster's own pixels from its top left: an octagon round what has been drawn.
+    struct Outline {
+        static constexpr int far = 1 << 29;
+        int left = far;
+        int right = -far;
+        int top = far;
+        int bottom = -far;
+        int lowSum = far;
+        int highSum = -far;
+        int lowDifference = far;
+        int highDifference = -far;
+
+        bool isEmpty() const { return left > right; }
+        void add(int x, int y);
+    };
+
     Raster(const Picture& picture, Point scale);
     ~Raster();
 
@@ -27,6 +44,7 @@ public:
     bool drawSome(const PixelBox& wanted, int& pixelsToSpend);
     // Where all drawn pixels are known to be opaque.
     const PixelBox& solidBox() const { return solid_; }
+    const Outline& outline() const { return outline_; }
 
     bool isDrawnAt(Point point) const;
     int alphaAt(Point point);
@@ -47,6 +65,7 @@ private:
     Point scale_;
     Canvas canvas_;
     PixelBox solid_;
+    Outline outline_;
     int tileSide_;
     int columns_;
     std::vector<bool> drawn_;
