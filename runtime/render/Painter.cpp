@@ -11,6 +11,7 @@ namespace tv {
 namespace {
 
 using Kind = DrawItem::Kind;
+using Run = Raster::Run;
 
 // An area is painted in bands that stay in the processor's cache through all their layers.
 constexpr int bandHeight = 32;
@@ -119,17 +120,30 @@ private:
         }
     }
 
+    // What is clear is left alone, and a run of opaque pixels is copied as it is.
     static void copy(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
-        const PixelBox from = sourceOf(item, area);
-        const bool solid = item.shade.isNone() && item.raster->solidBox().contains(from);
-        for (int y = 0; y < area.height(); ++y) {
-            std::uint32_t* target = canvas.at(area.left, area.top + y);
-            const std::uint32_t* source = item.raster->canvas().at(from.left, from.top + y);
-            if (solid) {
-                std::memcpy(target, source, area.width() * sizeof *source);
-            } else {
-                blendRow(target, source, area.width(), item.shade);
+        const Raster& raster = *item.raster;
+        const int dx = static_cast<int>(item.toRaster.tx);
+        for (int y = area.top; y < area.bottom; ++y) {
+            const int row = y + static_cast<int>(item.toRaster.ty);
+            const Run ink = raster.inkOn(row).moved(-dx).within({area.left, area.right});
+            if (ink.isEmpty()) {
+                continue;
             }
+            Run solid = raster.solidOn(row).moved(-dx).within(ink);
+            if (!item.shade.isNone() || solid.isEmpty()) {
+                solid = {ink.right, ink.right};
+            }
+            const auto blend = [&](Run run) {
+                if (!run.isEmpty()) {
+                    blendRow(canvas.at(run.left, y), raster.canvas().at(run.left + dx, row),
+                             run.width(), item.shade);
+                }
+            };
+            blend({ink.left, solid.left});
+            std::memcpy(canvas.at(solid.left, y), raster.canvas().at(solid.left + dx, row),
+                        solid.width() * sizeof(std::uint32_t));
+            blend({solid.right, ink.right});
         }
     }
 

@@ -146,18 +146,7 @@ void Raster::paint(const PixelBox& area) {
     cairo_surface_flush(surface.get());
     turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* row = canvas_.at(area.left, y);
-        const std::uint32_t* end = row + area.width();
-        const std::uint32_t* first = std::find_if(row, end, [](auto pixel) { return pixel != 0; });
-        if (first != end) {
-            const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first),
-                                           [](auto pixel) { return pixel != 0; });
-            const int own = area.left - box().left;
-            outline_.add(own + static_cast<int>(first - row), y - box().top);
-            outline_.add(own + static_cast<int>(last.base() - 1 - row), y - box().top);
-        }
-    }
+    measure(area);
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);
@@ -165,6 +154,51 @@ void Raster::paint(const PixelBox& area) {
                         [](auto pixel) { return pixel < 0xff000000; })) {
             solid_ = {};
         }
+    }
+}
+
+// Tiles are measured one by one: runs that meet are joined, and of two apart the longer is kept.
+void Raster::measure(const PixelBox& area) {
+    rows_.resize(box().height());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* row = canvas_.at(area.left, y);
+        Run ink{area.width(), 0};
+        Run solid;
+        for (int x = 0; x < area.width(); ++x) {
+            if (row[x] == 0) {
+                continue;
+            }
+            ink = {std::min(ink.left, x), x + 1};
+            if (row[x] >= 0xff000000) {
+                int end = x + 1;
+                while (end < area.width() && row[end] >= 0xff000000) {
+                    ++end;
+                }
+                if (end - x > solid.width()) {
+                    solid = {x, end};
+                }
+                ink.right = end;
+                x = end - 1;
+            }
+        }
+        if (ink.isEmpty()) {
+            continue;
+        }
+        Runs& runs = rows_[y - box().top];
+        const Run found = ink.moved(area.left);
+        runs.ink = runs.ink.isEmpty() ? found
+                                      : Run{std::min(runs.ink.left, found.left),
+                                            std::max(runs.ink.right, found.right)};
+        const Run opaque = solid.moved(area.left);
+        if (!opaque.isEmpty() && !runs.solid.isEmpty() && opaque.left <= runs.solid.right &&
+            runs.solid.left <= opaque.right) {
+            runs.solid = {std::min(runs.solid.left, opaque.left),
+                          std::max(runs.solid.right, opaque.right)};
+        } else if (opaque.width() > runs.solid.width()) {
+            runs.solid = opaque;
+        }
+        outline_.add(found.left - box().left, y - box().top);
+        outline_.add(found.right - 1 - box().left, y - box().top);
     }
 }
 
