@@ -239,6 +239,21 @@ private:
                    from, to);
         keepInside(u - v - whole(ink.lowDifference - 2), du - dv,
                    whole(ink.highDifference - ink.lowDifference + 4), from, to);
+        // The ends of the row that still fall on clear pixels only are left out too.
+        const Raster& raster = *item.raster;
+        const auto inked = [&](std::int64_t x) {
+            const int column = static_cast<int>((u + du * x) >> 16) + source.box.left;
+            const int row = static_cast<int>((v + dv * x) >> 16) + source.box.top;
+            const Run near{column, column + 2};
+            return !raster.inkOn(row).within(near).isEmpty() ||
+                   !raster.inkOn(row + 1).within(near).isEmpty();
+        };
+        while (from < to && !inked(from)) {
+            ++from;
+        }
+        while (from < to && !inked(to - 1)) {
+            --to;
+        }
         if (from < to) {
             const int count = static_cast<int>(to - from);
             sampleRow(row_.data(), count, source.pixels, source.stride,
