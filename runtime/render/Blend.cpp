@@ -101,11 +101,8 @@ INLINE Pixels sampled(const std::uint32_t* source, int stride, Pixels u, Pixels 
 }
 
 // A turned picture is walked across its rows, in an order that the processor does not foresee, and
-// most of the time went to waiting for its pixels: those that the samples some way along the row
-// will need are asked for early. A prefetch never faults, so it may look past the pixels' ends,
-// and its address is reckoned as a number for that reason.
-constexpr std::uint32_t prefetchedAhead = 64;
-
+// most of the time went to waiting for its pixels. A prefetch never faults, so it may look past
+// the pixels' ends, and its address is reckoned as a number for that reason.
 INLINE void prefetch(const std::uint32_t* source, int stride, Pixels u, Pixels v) {
     const Pixels offsets = (v >> 16) * static_cast<std::uint32_t>(stride) + (u >> 16);
     const auto start = reinterpret_cast<std::uintptr_t>(source);
@@ -152,7 +149,6 @@ WIDEST_VECTORS void sampleRow(std::uint32_t* target, int count, const std::uint3
     Pixels vs = static_cast<std::uint32_t>(v) + steps * stepV;
     int done = 0;
     for (; done + lanes <= count; done += lanes) {
-        prefetch(source, stride, us + prefetchedAhead * stepU, vs + prefetchedAhead * stepV);
         store(target + done, sampled(source, stride, us, vs), lanes);
         us += lanes * stepU;
         vs += lanes * stepV;
@@ -161,6 +157,20 @@ WIDEST_VECTORS void sampleRow(std::uint32_t* target, int count, const std::uint3
         // Lanes past the end sample the corner.
         const auto used = Pixels(steps < static_cast<std::uint32_t>(count - done));
         store(target + done, sampled(source, stride, us & used, vs & used), count - done);
+    }
+}
+
+WIDEST_VECTORS void prefetchRow(const std::uint32_t* source, int stride, std::int32_t u,
+                                std::int32_t v, std::int32_t du, std::int32_t dv, int count) {
+    constexpr Pixels steps{0, 1, 2, 3, 4, 5, 6, 7};
+    const auto stepU = static_cast<std::uint32_t>(du);
+    const auto stepV = static_cast<std::uint32_t>(dv);
+    Pixels us = static_cast<std::uint32_t>(u) + steps * stepU;
+    Pixels vs = static_cast<std::uint32_t>(v) + steps * stepV;
+    for (int done = 0; done < count; done += lanes) {
+        prefetch(source, stride, us, vs);
+        us += lanes * stepU;
+        vs += lanes * stepV;
     }
 }
 

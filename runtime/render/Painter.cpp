@@ -256,6 +256,11 @@ private:
         }
         if (from < to) {
             const int count = static_cast<int>(to - from);
+            // The next row's samples lie one step down from these.
+            prefetchRow(source.pixels, source.stride,
+                        static_cast<std::int32_t>(u + fixed(item.toRaster.c) + du * from),
+                        static_cast<std::int32_t>(v + fixed(item.toRaster.d) + dv * from),
+                        static_cast<std::int32_t>(du), static_cast<std::int32_t>(dv), count);
             sampleRow(row_.data(), count, source.pixels, source.stride,
                       static_cast<std::int32_t>(u + du * from),
                       static_cast<std::int32_t>(v + dv * from), static_cast<std::int32_t>(du),
