@@ -174,4 +174,14 @@ WIDEST_VECTORS void prefetchRow(const std::uint32_t* source, int stride, std::in
     }
 }
 
+void prefetchPixels(const std::uint32_t* pixels, int count) {
+    constexpr int line = 64 / sizeof *pixels;
+    for (int done = 0; done < count; done += line) {
+        __builtin_prefetch(pixels + done);
+    }
+    if (count > 0) {
+        __builtin_prefetch(pixels + count - 1);
+    }
+}
+
 } // namespace tv

@@ -191,6 +191,10 @@ private:
         const int dx = static_cast<int>(item.toRaster.tx);
         const int row = y + static_cast<int>(item.toRaster.ty);
         const Run ink = raster.inkOn(row).moved(-dx).within(run);
+        // A picture's rows lie apart, so the processor does not see the next one coming.
+        if (const Run next = raster.inkOn(row + 1).moved(-dx).within(run); !next.isEmpty()) {
+            prefetchPixels(raster.canvas().at(next.left + dx, row + 1), next.width());
+        }
         if (ink.isEmpty()) {
             return;
         }
