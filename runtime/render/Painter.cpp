@@ -83,19 +83,28 @@ private:
     void findCovers(std::size_t first, const PixelBox& band) {
         first_ = first;
         band_ = band;
-        std::vector<std::size_t> level;
+        level_.clear();
         for (std::size_t i = first; i < items_.size(); ++i) {
-            level.push_back(i);
+            level_.push_back(i);
             i = std::max(i, items_[i].end);
         }
         const auto rows = static_cast<std::size_t>(band.height());
-        covers_.assign((items_.size() - first) * rows, Run{});
+        // Only the items that lie in the band are painted, and all their rows are set.
+        covers_.resize((items_.size() - first) * rows);
         cover_.assign(rows, Run{});
-        for (auto i = level.rbegin(); i != level.rend(); ++i) {
+        for (auto i = level_.rbegin(); i != level_.rend(); ++i) {
+            const DrawItem& item = items_[*i];
+            const PixelBox part = item.box.intersection(band);
+            if (part.isEmpty()) {
+                continue;
+            }
             std::copy(cover_.begin(), cover_.end(), covers_.begin() + (*i - first) * rows);
-            for (int y = band.top; y < band.bottom; ++y) {
+            const bool opaque =
+                item.shade.alpha == 256 &&
+                (item.kind == Kind::Copy || (item.kind == Kind::Fill && item.color >= 0xff000000));
+            for (int y = part.top; y < part.bottom && opaque; ++y) {
                 Run& cover = cover_[y - band.top];
-                const Run solid = solidOn(items_[*i], y).within({band.left, band.right});
+                const Run solid = solidOn(item, y).within({band.left, band.right});
                 if (!cover.isEmpty() && solid.left <= cover.right && cover.left <= solid.right) {
                     cover = {std::min(cover.left, solid.left), std::max(cover.right, solid.right)};
                 } else if (solid.width() > cover.width()) {
@@ -105,16 +114,11 @@ private:
         }
     }
 
+    // For an opaque fill or copy, on one of its rows.
     static Run solidOn(const DrawItem& item, int y) {
-        if (item.shade.alpha < 256 || y < item.box.top || y >= item.box.bottom) {
-            return {};
-        }
         const Run box{item.box.left, item.box.right};
         if (item.kind == Kind::Fill) {
-            return item.color >= 0xff000000 ? box : Run{};
-        }
-        if (item.kind != Kind::Copy) {
-            return {};
+            return box;
         }
         const int dx = static_cast<int>(item.toRaster.tx);
         return item.raster->solidOn(y + static_cast<int>(item.toRaster.ty)).moved(-dx).within(box);
@@ -278,6 +282,7 @@ private:
     // Of the band being painted.
     std::size_t first_ = 0;
     PixelBox band_;
+    std::vector<std::size_t> level_;
     std::vector<Run> covers_;
     std::vector<Run> cover_;
 };
