@@ -174,6 +174,25 @@ WIDEST_VECTORS void prefetchRow(const std::uint32_t* source, int stride, std::in
     }
 }
 
+WIDEST_VECTORS int runLength(const std::uint32_t* pixels, int count) {
+    const auto kindOf = [](auto pixel) {
+        return (pixel != 0 ? 1 : 0) + (pixel >= 0xff000000 ? 1 : 0);
+    };
+    const auto kind = static_cast<std::uint32_t>(kindOf(pixels[0]));
+    int done = 0;
+    for (; done + lanes <= count; done += lanes) {
+        const Pixels some = load(pixels + done, lanes);
+        const Pixels kinds = (Pixels(some != 0) & 1) + (Pixels(some >= 0xff000000) & 1);
+        if (!isZero(kinds ^ kind)) {
+            break;
+        }
+    }
+    while (done < count && static_cast<std::uint32_t>(kindOf(pixels[done])) == kind) {
+        ++done;
+    }
+    return done;
+}
+
 void prefetchPixels(const std::uint32_t* pixels, int count) {
     constexpr int line = 64 / sizeof *pixels;
     for (int done = 0; done < count; done += line) {

@@ -29,6 +29,8 @@ void sampleRow(std::uint32_t* target, int count, const std::uint32_t* source, in
 void prefetchRow(const std::uint32_t* source, int stride, std::int32_t u, std::int32_t v,
                  std::int32_t du, std::int32_t dv, int count);
 
+// How many pixels from the first on are, as it is, clear, opaque or neither.
+int runLength(const std::uint32_t* pixels, int count);
 // Asks for `count` pixels from `pixels` on.
 void prefetchPixels(const std::uint32_t* pixels, int count);
 

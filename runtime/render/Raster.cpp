@@ -1,5 +1,6 @@
 #include "runtime/render/Raster.hpp"
 
+#include "runtime/render/Blend.hpp"
 #include "runtime/render/Cairo.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/render/PixelMemory.hpp"
@@ -164,22 +165,15 @@ void Raster::measure(const PixelBox& area) {
         const std::uint32_t* row = canvas_.at(area.left, y);
         Run ink{area.width(), 0};
         Run solid;
-        for (int x = 0; x < area.width(); ++x) {
-            if (row[x] == 0) {
-                continue;
+        for (int x = 0; x < area.width();) {
+            const int run = runLength(row + x, area.width() - x);
+            if (row[x] != 0) {
+                ink = {std::min(ink.left, x), x + run};
             }
-            ink = {std::min(ink.left, x), x + 1};
-            if (row[x] >= 0xff000000) {
-                int end = x + 1;
-                while (end < area.width() && row[end] >= 0xff000000) {
-                    ++end;
-                }
-                if (end - x > solid.width()) {
-                    solid = {x, end};
-                }
-                ink.right = end;
-                x = end - 1;
+            if (row[x] >= 0xff000000 && run > solid.width()) {
+                solid = {x, x + run};
             }
+            x += run;
         }
         if (ink.isEmpty()) {
             continue;
