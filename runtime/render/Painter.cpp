@@ -247,14 +247,30 @@ private:
                    from, to);
         keepInside(u - v - whole(ink.lowDifference - 2), du - dv,
                    whole(ink.highDifference - ink.lowDifference + 4), from, to);
-        // The ends of the row that still fall on clear pixels only are left out too.
+        // The ends of the row that still fall on clear pixels only are left out too. A row that is
+        // not turned reads two rows of the raster, and keeps to the columns of their ink.
         const Raster& raster = *item.raster;
+        const auto rowOf = [&](std::int64_t x) {
+            return static_cast<int>((v + dv * x) >> 16) + source.box.top;
+        };
+        if (dv == 0) {
+            const Run upper = raster.inkOn(rowOf(0));
+            const Run lower = raster.inkOn(rowOf(0) + 1);
+            const Run both = upper.isEmpty()   ? lower
+                             : lower.isEmpty() ? upper
+                                               : Run{std::min(upper.left, lower.left),
+                                                     std::max(upper.right, lower.right)};
+            if (both.isEmpty()) {
+                return;
+            }
+            const int left = both.left - source.box.left;
+            keepInside(u - whole(left - 1), du, whole(both.width() + 1) - 1, from, to);
+        }
         const auto inked = [&](std::int64_t x) {
             const int column = static_cast<int>((u + du * x) >> 16) + source.box.left;
-            const int row = static_cast<int>((v + dv * x) >> 16) + source.box.top;
             const Run near{column, column + 2};
-            return !raster.inkOn(row).within(near).isEmpty() ||
-                   !raster.inkOn(row + 1).within(near).isEmpty();
+            return !raster.inkOn(rowOf(x)).within(near).isEmpty() ||
+                   !raster.inkOn(rowOf(x) + 1).within(near).isEmpty();
         };
         while (from < to && !inked(from)) {
             ++from;
@@ -264,11 +280,22 @@ private:
         }
         if (from < to) {
             const int count = static_cast<int>(to - from);
-            // The next row's samples lie one step down from these.
-            prefetchRow(source.pixels, source.stride,
-                        static_cast<std::int32_t>(u + fixed(item.toRaster.c) + du * from),
-                        static_cast<std::int32_t>(v + fixed(item.toRaster.d) + dv * from),
-                        static_cast<std::int32_t>(du), static_cast<std::int32_t>(dv), count);
+            const std::int64_t nextU = u + fixed(item.toRaster.c) + du * from;
+            const std::int64_t nextV = v + fixed(item.toRaster.d) + dv * from;
+            if (dv == 0 && du > 0 && nextV >= 0 && nextV < fixed(source.box.height() - 1)) {
+                // Two runs of pixels, which the next row reads as this one does.
+                const int column = std::max(static_cast<int>(nextU >> 16), 0);
+                const int width =
+                    std::min(static_cast<int>((du * count) >> 16) + 2, source.box.width() - column);
+                const int next = static_cast<int>(nextV >> 16) + source.box.top;
+                prefetchPixels(source.at(column + source.box.left, next), width);
+                prefetchPixels(source.at(column + source.box.left, next + 1), width);
+            } else {
+                // The next row's samples lie one step down from these.
+                prefetchRow(source.pixels, source.stride, static_cast<std::int32_t>(nextU),
+                            static_cast<std::int32_t>(nextV), static_cast<std::int32_t>(du),
+                            static_cast<std::int32_t>(dv), count);
+            }
             sampleRow(row_.data(), count, source.pixels, source.stride,
                       static_cast<std::int32_t>(u + du * from),
                       static_cast<std::int32_t>(v + dv * from), static_cast<std::int32_t>(du),

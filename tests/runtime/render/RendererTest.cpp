@@ -104,9 +104,13 @@ TEST_F(RendererTest, ATurnedPictureHasThePixelsOfSamplingAllOfIt) {
     addClips(R"(<clip id="scene"><art src="a.svg#corners"/></clip>)");
     DisplayObject& art = *show("scene").children().front();
     const PixelBox box{0, 0, 300, 300};
-    const std::tuple<double, double> turns[] = {{33, 1.7},   {-71, 0.6},  {90, 2.3}, {179, 1},
-                                                {12.5, 3.1}, {-135, 1.2}, {45, 2.9}, {-2, 4}};
-    for (const auto& [degrees, scale] : turns) {
+    // What only zooms is sampled too, from borrowed pixels, its rows along rows of the raster.
+    const std::tuple<double, double, Sharpness> turns[] = {
+        {33, 1.7, Sharpness::Best}, {-71, 0.6, Sharpness::Best},  {90, 2.3, Sharpness::Best},
+        {179, 1, Sharpness::Best},  {12.5, 3.1, Sharpness::Best}, {-135, 1.2, Sharpness::Best},
+        {45, 2.9, Sharpness::Best}, {-2, 4, Sharpness::Best},     {0, 2.7, Sharpness::Any},
+        {0, 0.45, Sharpness::Any}};
+    for (const auto& [degrees, scale, sharpness] : turns) {
         const double turn = degrees * std::numbers::pi / 180;
         const Matrix transform{scale * std::cos(turn),
                                scale * std::sin(turn),
@@ -114,7 +118,7 @@ TEST_F(RendererTest, ATurnedPictureHasThePixelsOfSamplingAllOfIt) {
                                scale * std::cos(turn),
                                150,
                                150};
-        DrawList list(Sharpness::Best);
+        DrawList list(sharpness);
         list.add(art, transform, box);
         ASSERT_EQ(list.items().size(), 1U);
         const DrawItem& item = list.items().front();
@@ -140,7 +144,7 @@ TEST_F(RendererTest, ATurnedPictureHasThePixelsOfSamplingAllOfIt) {
                 }
             }
         }
-        const Image painted = paintAlone(art, transform, box, Sharpness::Best);
+        const Image painted = paintAlone(art, transform, box, sharpness);
         EXPECT_TRUE(painted == all) << degrees << " degrees";
         EXPECT_GT(std::ranges::count_if(all.pixels, [](auto pixel) { return pixel != 0; }), 0);
     }
