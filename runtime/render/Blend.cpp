@@ -100,6 +100,20 @@ INLINE Pixels sampled(const std::uint32_t* source, int stride, Pixels u, Pixels 
                  v >> 8 & 255);
 }
 
+// A turned picture is walked across its rows, in an order that the processor does not foresee, and
+// most of the time went to waiting for its pixels. A prefetch never faults, so it may look past
+// the pixels' ends, and its address is reckoned as a number for that reason.
+INLINE void prefetch(const std::uint32_t* source, int stride, Pixels u, Pixels v) {
+    const Pixels offsets = (v >> 16) * static_cast<std::uint32_t>(stride) + (u >> 16);
+    const auto start = reinterpret_cast<std::uintptr_t>(source);
+    const std::uintptr_t below = static_cast<std::uintptr_t>(stride) * sizeof *source;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const std::uintptr_t at = start + std::uintptr_t{offsets[lane]} * sizeof *source;
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + below));
+    }
+}
+
 } // namespace
 
 WIDEST_VECTORS void blendRow(std::uint32_t* target, const std::uint32_t* source, int count,
@@ -143,6 +157,49 @@ WIDEST_VECTORS void sampleRow(std::uint32_t* target, int count, const std::uint3
         // Lanes past the end sample the corner.
         const auto used = Pixels(steps < static_cast<std::uint32_t>(count - done));
         store(target + done, sampled(source, stride, us & used, vs & used), count - done);
+    }
+}
+
+WIDEST_VECTORS void prefetchRow(const std::uint32_t* source, int stride, std::int32_t u,
+                                std::int32_t v, std::int32_t du, std::int32_t dv, int count) {
+    constexpr Pixels steps{0, 1, 2, 3, 4, 5, 6, 7};
+    const auto stepU = static_cast<std::uint32_t>(du);
+    const auto stepV = static_cast<std::uint32_t>(dv);
+    Pixels us = static_cast<std::uint32_t>(u) + steps * stepU;
+    Pixels vs = static_cast<std::uint32_t>(v) + steps * stepV;
+    for (int done = 0; done < count; done += lanes) {
+        prefetch(source, stride, us, vs);
+        us += lanes * stepU;
+        vs += lanes * stepV;
+    }
+}
+
+WIDEST_VECTORS int runLength(const std::uint32_t* pixels, int count) {
+    const auto kindOf = [](auto pixel) {
+        return (pixel != 0 ? 1 : 0) + (pixel >= 0xff000000 ? 1 : 0);
+    };
+    const auto kind = static_cast<std::uint32_t>(kindOf(pixels[0]));
+    int done = 0;
+    for (; done + lanes <= count; done += lanes) {
+        const Pixels some = load(pixels + done, lanes);
+        const Pixels kinds = (Pixels(some != 0) & 1) + (Pixels(some >= 0xff000000) & 1);
+        if (!isZero(kinds ^ kind)) {
+            break;
+        }
+    }
+    while (done < count && static_cast<std::uint32_t>(kindOf(pixels[done])) == kind) {
+        ++done;
+    }
+    return done;
+}
+
+void prefetchPixels(const std::uint32_t* pixels, int count) {
+    constexpr int line = 64 / sizeof *pixels;
+    for (int done = 0; done < count; done += line) {
+        __builtin_prefetch(pixels + done);
+    }
+    if (count > 0) {
+        __builtin_prefetch(pixels + count - 1);
     }
 }
 

@@ -24,4 +24,14 @@ void maskRow(std::uint32_t* target, const std::uint32_t* mask, int count);
 void sampleRow(std::uint32_t* target, int count, const std::uint32_t* source, int stride,
                std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv);
 
+// Asks for the pixels that sampleRow will need for the same samples, so that they are on their way
+// while the row before is sampled.
+void prefetchRow(const std::uint32_t* source, int stride, std::int32_t u, std::int32_t v,
+                 std::int32_t du, std::int32_t dv, int count);
+
+// How many pixels from the first on are, as it is, clear, opaque or neither.
+int runLength(const std::uint32_t* pixels, int count);
+// Asks for `count` pixels from `pixels` on.
+void prefetchPixels(const std::uint32_t* pixels, int count);
+
 } // namespace tv

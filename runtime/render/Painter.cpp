@@ -11,6 +11,7 @@ namespace tv {
 namespace {
 
 using Kind = DrawItem::Kind;
+using Run = Raster::Run;
 
 // An area is painted in bands that stay in the processor's cache through all their layers.
 constexpr int bandHeight = 32;
@@ -72,37 +73,108 @@ public:
         for (int y = band.top; y < band.bottom && !bottom; ++y) {
             std::fill_n(canvas.at(band.left, y), band.width(), background);
         }
-        paintItems(bottom.value_or(0), canvas, band);
+        findCovers(bottom.value_or(0), band);
+        paintItems(bottom.value_or(0), canvas, band, true);
     }
 
 private:
+    // For each item of the band's own level and each of its rows, the run that the opaque items
+    // above it hide: a pixel under an opaque one makes no difference to it.
+    void findCovers(std::size_t first, const PixelBox& band) {
+        first_ = first;
+        band_ = band;
+        level_.clear();
+        for (std::size_t i = first; i < items_.size(); ++i) {
+            level_.push_back(i);
+            i = std::max(i, items_[i].end);
+        }
+        const auto rows = static_cast<std::size_t>(band.height());
+        // Only the items that lie in the band are painted, and all their rows are set.
+        covers_.resize((items_.size() - first) * rows);
+        cover_.assign(rows, Run{});
+        for (auto i = level_.rbegin(); i != level_.rend(); ++i) {
+            const DrawItem& item = items_[*i];
+            const PixelBox part = item.box.intersection(band);
+            if (part.isEmpty()) {
+                continue;
+            }
+            std::copy(cover_.begin(), cover_.end(), covers_.begin() + (*i - first) * rows);
+            const bool opaque =
+                item.shade.alpha == 256 &&
+                (item.kind == Kind::Copy || (item.kind == Kind::Fill && item.color >= 0xff000000));
+            for (int y = part.top; y < part.bottom && opaque; ++y) {
+                Run& cover = cover_[y - band.top];
+                const Run solid = solidOn(item, y).within({band.left, band.right});
+                if (!cover.isEmpty() && solid.left <= cover.right && cover.left <= solid.right) {
+                    cover = {std::min(cover.left, solid.left), std::max(cover.right, solid.right)};
+                } else if (solid.width() > cover.width()) {
+                    cover = solid;
+                }
+            }
+        }
+    }
+
+    // For an opaque fill or copy, on one of its rows.
+    static Run solidOn(const DrawItem& item, int y) {
+        const Run box{item.box.left, item.box.right};
+        if (item.kind == Kind::Fill) {
+            return box;
+        }
+        const int dx = static_cast<int>(item.toRaster.tx);
+        return item.raster->solidOn(y + static_cast<int>(item.toRaster.ty)).moved(-dx).within(box);
+    }
+
     // Stops at the end of the list or of the layer's part, and says where.
-    std::size_t paintItems(std::size_t index, const Canvas& canvas, const PixelBox& area) {
+    std::size_t paintItems(std::size_t index, const Canvas& canvas, const PixelBox& area,
+                           bool covered) {
         for (; index < items_.size() && items_[index].kind <= Kind::Begin; ++index) {
             const DrawItem& item = items_[index];
             if (const PixelBox part = item.box.intersection(area); part.isEmpty()) {
                 // Nothing of it lies here.
             } else if (item.kind == Kind::Begin) {
                 paintLayer(index, canvas, part);
-            } else if (item.kind == Kind::Fill) {
-                fill(item, canvas, part);
-            } else if (item.kind == Kind::Copy) {
-                copy(item, canvas, part);
             } else {
-                sample(item, canvas, part);
+                paintRuns(item, canvas, part, covered ? index : std::optional<std::size_t>());
             }
             index = std::max(index, item.end);
         }
         return index;
     }
 
+    void paintRuns(const DrawItem& item, const Canvas& canvas, const PixelBox& area,
+                   std::optional<std::size_t> covered) {
+        const auto paint = [&](int y, Run run) {
+            if (run.isEmpty()) {
+                return;
+            }
+            if (item.kind == Kind::Fill) {
+                fill(item, canvas, y, run);
+            } else if (item.kind == Kind::Copy) {
+                copy(item, canvas, y, run);
+            } else {
+                sample(item, canvas, y, run);
+            }
+        };
+        for (int y = area.top; y < area.bottom; ++y) {
+            const Run whole{area.left, area.right};
+            const Run hidden =
+                covered ? covers_[(*covered - first_) * band_.height() + (y - band_.top)] : Run{};
+            if (hidden.within(whole).isEmpty()) {
+                paint(y, whole);
+            } else {
+                paint(y, {whole.left, hidden.left});
+                paint(y, {hidden.right, whole.right});
+            }
+        }
+    }
+
     void paintLayer(std::size_t begin, const Canvas& canvas, const PixelBox& area) {
         Image content(area.width(), area.height());
         const Canvas layer{content.pixels.data(), content.width, area};
-        const std::size_t stop = paintItems(begin + 1, layer, area);
+        const std::size_t stop = paintItems(begin + 1, layer, area, false);
         if (items_[stop].kind == Kind::Mask) {
             Image mask(area.width(), area.height());
-            paintItems(stop + 1, {mask.pixels.data(), mask.width, area}, area);
+            paintItems(stop + 1, {mask.pixels.data(), mask.width, area}, area, false);
             maskRow(content.pixels.data(), mask.pixels.data(),
                     static_cast<int>(mask.pixels.size()));
         }
@@ -112,56 +184,134 @@ private:
         }
     }
 
-    void fill(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
-        std::fill_n(row_.begin(), area.width(), item.color);
-        for (int y = area.top; y < area.bottom; ++y) {
-            blendRow(canvas.at(area.left, y), row_.data(), area.width(), item.shade);
-        }
+    void fill(const DrawItem& item, const Canvas& canvas, int y, Run run) {
+        std::fill_n(row_.begin(), run.width(), item.color);
+        blendRow(canvas.at(run.left, y), row_.data(), run.width(), item.shade);
     }
 
-    static void copy(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
-        const PixelBox from = sourceOf(item, area);
-        const bool solid = item.shade.isNone() && item.raster->solidBox().contains(from);
-        for (int y = 0; y < area.height(); ++y) {
-            std::uint32_t* target = canvas.at(area.left, area.top + y);
-            const std::uint32_t* source = item.raster->canvas().at(from.left, from.top + y);
-            if (solid) {
-                std::memcpy(target, source, area.width() * sizeof *source);
-            } else {
-                blendRow(target, source, area.width(), item.shade);
+    // What is clear is left alone, and a run of opaque pixels is copied as it is.
+    static void copy(const DrawItem& item, const Canvas& canvas, int y, Run run) {
+        const Raster& raster = *item.raster;
+        const int dx = static_cast<int>(item.toRaster.tx);
+        const int row = y + static_cast<int>(item.toRaster.ty);
+        const Run ink = raster.inkOn(row).moved(-dx).within(run);
+        // A picture's rows lie apart, so the processor does not see the next one coming.
+        if (const Run next = raster.inkOn(row + 1).moved(-dx).within(run); !next.isEmpty()) {
+            prefetchPixels(raster.canvas().at(next.left + dx, row + 1), next.width());
+        }
+        if (ink.isEmpty()) {
+            return;
+        }
+        Run solid = raster.solidOn(row).moved(-dx).within(ink);
+        if (!item.shade.isNone() || solid.isEmpty()) {
+            solid = {ink.right, ink.right};
+        }
+        const auto blend = [&](Run part) {
+            if (!part.isEmpty()) {
+                blendRow(canvas.at(part.left, y), raster.canvas().at(part.left + dx, row),
+                         part.width(), item.shade);
             }
-        }
+        };
+        blend({ink.left, solid.left});
+        std::memcpy(canvas.at(solid.left, y), raster.canvas().at(solid.left + dx, row),
+                    solid.width() * sizeof(std::uint32_t));
+        blend({solid.right, ink.right});
     }
 
-    // A pixel's sample depends only on where the pixel is, so repainted areas leave no seams.
-    void sample(const DrawItem& item, const Canvas& canvas, const PixelBox& area) {
+    // A pixel's sample depends only on where the pixel is, so repainted areas leave no seams. A
+    // row is sampled only where the source has ink within reach, inside the raster's outline: a
+    // sample at (u, v) mixes the pixels at (floor(u), floor(v)) and their right and lower
+    // neighbours, whose x + y lies in (u + v - 2, u + v + 2) and x - y in (u - v - 2, u - v + 2).
+    void sample(const DrawItem& item, const Canvas& canvas, int y, Run run) {
         const Canvas& source = item.raster->canvas();
+        const Raster::Outline& ink = item.raster->outline();
+        if (source.pixels == nullptr || ink.isEmpty()) {
+            return;
+        }
+        const auto whole = [](int value) { return std::int64_t{value} << 16; };
         const auto fixed = [](double value) {
             return std::llround(std::clamp(value, -1e9, 1e9) * fixedOne);
         };
         const std::int64_t du = fixed(item.toRaster.a);
         const std::int64_t dv = fixed(item.toRaster.b);
-        for (int y = area.top; y < area.bottom && source.pixels != nullptr; ++y) {
-            const Point start = item.toRaster.apply(Point{0.5, y + 0.5});
-            const std::int64_t u = fixed(start.x - 0.5 - source.box.left);
-            const std::int64_t v = fixed(start.y - 0.5 - source.box.top);
-            std::int64_t from = area.left;
-            std::int64_t to = area.right;
-            keepInside(u, du, fixed(source.box.width() - 1) - 1, from, to);
-            keepInside(v, dv, fixed(source.box.height() - 1) - 1, from, to);
-            if (from < to) {
-                const int count = static_cast<int>(to - from);
-                sampleRow(row_.data(), count, source.pixels, source.stride,
-                          static_cast<std::int32_t>(u + du * from),
-                          static_cast<std::int32_t>(v + dv * from), static_cast<std::int32_t>(du),
-                          static_cast<std::int32_t>(dv));
-                blendRow(canvas.at(static_cast<int>(from), y), row_.data(), count, item.shade);
+        const Point start = item.toRaster.apply(Point{0.5, y + 0.5});
+        const std::int64_t u = fixed(start.x - 0.5 - source.box.left);
+        const std::int64_t v = fixed(start.y - 0.5 - source.box.top);
+        std::int64_t from = run.left;
+        std::int64_t to = run.right;
+        keepInside(u, du, fixed(source.box.width() - 1) - 1, from, to);
+        keepInside(v, dv, fixed(source.box.height() - 1) - 1, from, to);
+        keepInside(u - whole(ink.left - 1), du, whole(ink.right - ink.left + 2), from, to);
+        keepInside(v - whole(ink.top - 1), dv, whole(ink.bottom - ink.top + 2), from, to);
+        keepInside(u + v - whole(ink.lowSum - 2), du + dv, whole(ink.highSum - ink.lowSum + 4),
+                   from, to);
+        keepInside(u - v - whole(ink.lowDifference - 2), du - dv,
+                   whole(ink.highDifference - ink.lowDifference + 4), from, to);
+        // The ends of the row that still fall on clear pixels only are left out too. A row that is
+        // not turned reads two rows of the raster, and keeps to the columns of their ink.
+        const Raster& raster = *item.raster;
+        const auto rowOf = [&](std::int64_t x) {
+            return static_cast<int>((v + dv * x) >> 16) + source.box.top;
+        };
+        if (dv == 0) {
+            const Run upper = raster.inkOn(rowOf(0));
+            const Run lower = raster.inkOn(rowOf(0) + 1);
+            const Run both = upper.isEmpty()   ? lower
+                             : lower.isEmpty() ? upper
+                                               : Run{std::min(upper.left, lower.left),
+                                                     std::max(upper.right, lower.right)};
+            if (both.isEmpty()) {
+                return;
             }
+            const int left = both.left - source.box.left;
+            keepInside(u - whole(left - 1), du, whole(both.width() + 1) - 1, from, to);
+        }
+        const auto inked = [&](std::int64_t x) {
+            const int column = static_cast<int>((u + du * x) >> 16) + source.box.left;
+            const Run near{column, column + 2};
+            return !raster.inkOn(rowOf(x)).within(near).isEmpty() ||
+                   !raster.inkOn(rowOf(x) + 1).within(near).isEmpty();
+        };
+        while (from < to && !inked(from)) {
+            ++from;
+        }
+        while (from < to && !inked(to - 1)) {
+            --to;
+        }
+        if (from < to) {
+            const int count = static_cast<int>(to - from);
+            const std::int64_t nextU = u + fixed(item.toRaster.c) + du * from;
+            const std::int64_t nextV = v + fixed(item.toRaster.d) + dv * from;
+            if (dv == 0 && du > 0 && nextV >= 0 && nextV < fixed(source.box.height() - 1)) {
+                // Two runs of pixels, which the next row reads as this one does.
+                const int column = std::max(static_cast<int>(nextU >> 16), 0);
+                const int width =
+                    std::min(static_cast<int>((du * count) >> 16) + 2, source.box.width() - column);
+                const int next = static_cast<int>(nextV >> 16) + source.box.top;
+                prefetchPixels(source.at(column + source.box.left, next), width);
+                prefetchPixels(source.at(column + source.box.left, next + 1), width);
+            } else {
+                // The next row's samples lie one step down from these.
+                prefetchRow(source.pixels, source.stride, static_cast<std::int32_t>(nextU),
+                            static_cast<std::int32_t>(nextV), static_cast<std::int32_t>(du),
+                            static_cast<std::int32_t>(dv), count);
+            }
+            sampleRow(row_.data(), count, source.pixels, source.stride,
+                      static_cast<std::int32_t>(u + du * from),
+                      static_cast<std::int32_t>(v + dv * from), static_cast<std::int32_t>(du),
+                      static_cast<std::int32_t>(dv));
+            blendRow(canvas.at(static_cast<int>(from), y), row_.data(), count, item.shade);
         }
     }
 
     const std::vector<DrawItem>& items_;
     std::vector<std::uint32_t> row_;
+    // Of the band being painted.
+    std::size_t first_ = 0;
+    PixelBox band_;
+    std::vector<std::size_t> level_;
+    std::vector<Run> covers_;
+    std::vector<Run> cover_;
 };
 
 } // namespace

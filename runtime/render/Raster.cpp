@@ -1,5 +1,6 @@
 #include "runtime/render/Raster.hpp"
 
+#include "runtime/render/Blend.hpp"
 #include "runtime/render/Cairo.hpp"
 #include "runtime/render/Picture.hpp"
 #include "runtime/render/PixelMemory.hpp"
@@ -146,6 +147,7 @@ void Raster::paint(const PixelBox& area) {
     cairo_surface_flush(surface.get());
     turnOver(canvas_, area, scale_.x < 0, scale_.y < 0);
 
+    measure(area);
     const PixelBox toCheck = solid_.intersection(area);
     for (int y = toCheck.top; y < toCheck.bottom && !solid_.isEmpty(); ++y) {
         const std::uint32_t* row = canvas_.at(toCheck.left, y);
@@ -154,6 +156,55 @@ void Raster::paint(const PixelBox& area) {
             solid_ = {};
         }
     }
+}
+
+// Tiles are measured one by one: runs that meet are joined, and of two apart the longer is kept.
+void Raster::measure(const PixelBox& area) {
+    rows_.resize(box().height());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* row = canvas_.at(area.left, y);
+        Run ink{area.width(), 0};
+        Run solid;
+        for (int x = 0; x < area.width();) {
+            const int run = runLength(row + x, area.width() - x);
+            if (row[x] != 0) {
+                ink = {std::min(ink.left, x), x + run};
+            }
+            if (row[x] >= 0xff000000 && run > solid.width()) {
+                solid = {x, x + run};
+            }
+            x += run;
+        }
+        if (ink.isEmpty()) {
+            continue;
+        }
+        Runs& runs = rows_[y - box().top];
+        const Run found = ink.moved(area.left);
+        runs.ink = runs.ink.isEmpty() ? found
+                                      : Run{std::min(runs.ink.left, found.left),
+                                            std::max(runs.ink.right, found.right)};
+        const Run opaque = solid.moved(area.left);
+        if (!opaque.isEmpty() && !runs.solid.isEmpty() && opaque.left <= runs.solid.right &&
+            runs.solid.left <= opaque.right) {
+            runs.solid = {std::min(runs.solid.left, opaque.left),
+                          std::max(runs.solid.right, opaque.right)};
+        } else if (opaque.width() > runs.solid.width()) {
+            runs.solid = opaque;
+        }
+        outline_.add(found.left - box().left, y - box().top);
+        outline_.add(found.right - 1 - box().left, y - box().top);
+    }
+}
+
+void Raster::Outline::add(int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    lowSum = std::min(lowSum, x + y);
+    highSum = std::max(highSum, x + y);
+    lowDifference = std::min(lowDifference, x - y);
+    highDifference = std::max(highDifference, x - y);
 }
 
 PixelBox Raster::pixelAt(Point point) const {

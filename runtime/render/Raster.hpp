@@ -2,6 +2,7 @@
 
 #include "runtime/render/Image.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace tv {
@@ -13,6 +14,36 @@ class Picture;
 // tiles are asked for.
 class Raster {
 public:
+    // Columns [left, right) of one row.
+    struct Run {
+        int left = 0;
+        int right = 0;
+
+        int width() const { return right - left; }
+        bool isEmpty() const { return right <= left; }
+        Run moved(int by) const { return {left + by, right + by}; }
+        Run within(Run other) const {
+            return {std::max(left, other.left), std::min(right, other.right)};
+        }
+    };
+
+    // Bounds of x, y, x + y and x - y that hold for every pixel that is not clear, in the
+    // raster's own pixels from its top left: an octagon round what has been drawn.
+    struct Outline {
+        static constexpr int far = 1 << 29;
+        int left = far;
+        int right = -far;
+        int top = far;
+        int bottom = -far;
+        int lowSum = far;
+        int highSum = -far;
+        int lowDifference = far;
+        int highDifference = -far;
+
+        bool isEmpty() const { return left > right; }
+        void add(int x, int y);
+    };
+
     Raster(const Picture& picture, Point scale);
     ~Raster();
 
@@ -27,6 +58,11 @@ public:
     bool drawSome(const PixelBox& wanted, int& pixelsToSpend);
     // Where all drawn pixels are known to be opaque.
     const PixelBox& solidBox() const { return solid_; }
+    const Outline& outline() const { return outline_; }
+    // On row y of the canvas, where drawn: the columns from the first pixel that is not clear to
+    // the last, and a run of opaque ones.
+    Run inkOn(int y) const { return isRow(y) ? rows_[y - box().top].ink : Run{}; }
+    Run solidOn(int y) const { return isRow(y) ? rows_[y - box().top].solid : Run{}; }
 
     bool isDrawnAt(Point point) const;
     int alphaAt(Point point);
@@ -36,6 +72,13 @@ public:
     std::uint64_t lastUsed = 0;
 
 private:
+    struct Runs {
+        Run ink;
+        Run solid;
+    };
+
+    bool isRow(int y) const { return y >= box().top && y - box().top < std::ssize(rows_); }
+    void measure(const PixelBox& area);
     PixelBox pixelAt(Point point) const;
     PixelBox tilesUnder(const PixelBox& area) const;
     PixelBox missingTiles(const PixelBox& tiles) const;
@@ -47,6 +90,8 @@ private:
     Point scale_;
     Canvas canvas_;
     PixelBox solid_;
+    Outline outline_;
+    std::vector<Runs> rows_;
     int tileSide_;
     int columns_;
     std::vector<bool> drawn_;

@@ -3,6 +3,8 @@
 #include "runtime/render/Painter.hpp"
 #include "tests/runtime/EngineFixture.hpp"
 
+#include <numbers>
+
 namespace tv {
 namespace {
 
@@ -14,6 +16,9 @@ struct RendererTest : test::EngineFixture {
           <g id="pair" fill="{coat}"><g opacity=".99"><rect x="-40" width="30" height="30"/></g></g>
           <clipPath id="upper"><rect x="10" width="30" height="20"/></clipPath>
           <g id="clipped" clip-path='url(#upper)'><rect x="10" width="30" height="40" fill="#f0f"/></g>
+          <g id="ring"><circle cx="30" cy="30" r="24" fill="none" stroke="#0c0" stroke-width="10"/></g>
+          <g id="corners"><rect width="2" height="2" fill="#f00"/><rect x="58" y="58" width="2" height="2" fill="#00f"/>
+            <path d="M0.5 59.5 L59.5 0.5" stroke="#0f0" stroke-width="0.5"/><rect x="58" width="2" height="2" fill="#ff0" fill-opacity=".5"/></g>
         </svg>)");
     }
 
@@ -66,6 +71,83 @@ TEST_F(RendererTest, ALargeRepaintGivesTheSamePixelsOnSeveralThreadsAsOnOne) {
             << "from row " << top;
     }
     EXPECT_NE(shared.at(2250, 843), shared.at(10, 10));
+}
+
+// Opaque parts hide what lies under them, and what rests is copied run by run: none of that may
+// change a pixel.
+TEST_F(RendererTest, ASceneIsItsPartsPaintedAloneAndLaidOverEachOther) {
+    addClips(R"(<clip id="scene">
+      <art src="a.svg#wide" scale="0.1" x="-5" y="3"/>
+      <art src="a.svg#pair" coat="#f80" x="130" y="20" scale="3" rotation="33" alpha="0.6"/>
+      <art src="a.svg#ring" x="60" y="10" scale="2"/>
+      <group crop="70 30 40 60"><art src="a.svg#pair" coat="#00f" x="110" y="20" scale="4"/></group>
+      <art src="a.svg#corners" x="150" y="40" scale="1.5" rotation="-71" tint="#f0f" tintAmount="0.3"/>
+      <rect x="20" y="60" width="50" height="30" fill="#123456"/>
+      <art src="a.svg#ring" x="35" y="45" scale="1.3" alpha="0.8"/>
+      <text value="Über" x="10" y="5" width="120" size="30" color="#fff"/>
+    </clip>)");
+    MovieClip& scene = show("scene");
+    const Matrix transform = Matrix::scaling(1.7, 1.7);
+    const PixelBox box{0, 0, 400, 200};
+    Image laid(box.width(), box.height());
+    for (const Ref<DisplayObject>& part : scene.children()) {
+        const Image alone = paintAlone(*part, transform * part->matrix(), box, Sharpness::Best);
+        blendRow(laid.pixels.data(), alone.pixels.data(), static_cast<int>(laid.pixels.size()), {});
+    }
+    const Image whole = paintAlone(scene, transform, box, Sharpness::Best);
+    ASSERT_TRUE(whole == laid);
+    EXPECT_NE(whole.at(150, 60), whole.at(150, 140));
+}
+
+// Each sample that the painter leaves out must be one that mixes clear pixels only.
+TEST_F(RendererTest, ATurnedPictureHasThePixelsOfSamplingAllOfIt) {
+    addClips(R"(<clip id="scene"><art src="a.svg#corners"/></clip>)");
+    DisplayObject& art = *show("scene").children().front();
+    const PixelBox box{0, 0, 300, 300};
+    // What only zooms is sampled too, from borrowed pixels, its rows along rows of the raster.
+    const std::tuple<double, double, Sharpness> turns[] = {
+        {33, 1.7, Sharpness::Best}, {-71, 0.6, Sharpness::Best},  {90, 2.3, Sharpness::Best},
+        {179, 1, Sharpness::Best},  {12.5, 3.1, Sharpness::Best}, {-135, 1.2, Sharpness::Best},
+        {45, 2.9, Sharpness::Best}, {-2, 4, Sharpness::Best},     {0, 2.7, Sharpness::Any},
+        {0, 0.45, Sharpness::Any}};
+    for (const auto& [degrees, scale, sharpness] : turns) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const Matrix transform{scale * std::cos(turn),
+                               scale * std::sin(turn),
+                               -scale * std::sin(turn),
+                               scale * std::cos(turn),
+                               150,
+                               150};
+        DrawList list(sharpness);
+        list.add(art, transform, box);
+        ASSERT_EQ(list.items().size(), 1U);
+        const DrawItem& item = list.items().front();
+        ASSERT_EQ(item.kind, DrawItem::Kind::Sample);
+        item.raster->draw(item.raster->box());
+        const Canvas& source = item.raster->canvas();
+        const auto fixed = [](double value) { return std::llround(value * 65536); };
+        Image all(box.width(), box.height());
+        for (int y = item.box.top; y < item.box.bottom; ++y) {
+            const Point start = item.toRaster.apply(Point{0.5, y + 0.5});
+            for (int x = item.box.left; x < item.box.right; ++x) {
+                const std::int64_t u =
+                    fixed(start.x - 0.5 - source.box.left) + fixed(item.toRaster.a) * x;
+                const std::int64_t v =
+                    fixed(start.y - 0.5 - source.box.top) + fixed(item.toRaster.b) * x;
+                if (u >= 0 && v >= 0 && u < fixed(source.box.width() - 1) &&
+                    v < fixed(source.box.height() - 1)) {
+                    std::uint32_t pixel = 0;
+                    sampleRow(&pixel, 1, source.pixels, source.stride, static_cast<std::int32_t>(u),
+                              static_cast<std::int32_t>(v), 0, 0);
+                    blendRow(&all.pixels[static_cast<std::size_t>(y) * all.width + x], &pixel, 1,
+                             item.shade);
+                }
+            }
+        }
+        const Image painted = paintAlone(art, transform, box, sharpness);
+        EXPECT_TRUE(painted == all) << degrees << " degrees";
+        EXPECT_GT(std::ranges::count_if(all.pixels, [](auto pixel) { return pixel != 0; }), 0);
+    }
 }
 
 TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePixelsAsRepaintingAll) {
