@@ -12,6 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 3> meters{"dressMeter", "decoreMeter", "foodMeter"};
 constexpr std::array<std::string_view, 3> percents{"dress_per", "decore_per", "food_per"};
 constexpr int fullBar = 100;
+constexpr int shareSlideEnd = 85;
 
 std::string percent(int value) {
     return std::to_string(value) + "%";
@@ -26,6 +27,14 @@ std::string numbered(std::string_view name) {
 }
 
 } // namespace
+
+ShareSlide::ShareSlide(const ClipSource& source) : MovieClip(source) {
+    addFrameScript(shareSlideEnd, this, [this] {
+        Sprite& buttons = *parent()->parent();
+        buttons.child("MoreGamesBtn").visible = true;
+        buttons.child("rateUsBtn").visible = true;
+    });
+}
 
 MeterMc::MeterMc(const ClipSource& source) : MovieClip(source) {
     stop();

@@ -31,6 +31,13 @@ private:
     int stars_ = 0;
 };
 
+// A share slide that waits on its first frame; played through, it shows the end screen's more-games
+// and rate-us buttons, which its grandparent holds. Nothing plays it yet.
+class ShareSlide : public MovieClip {
+public:
+    explicit ShareSlide(const ClipSource& source);
+};
+
 // What the two end screens share: the meter and the four buttons.
 class EndScreen : public MovieClip {
 public:

@@ -31,6 +31,7 @@ void Game::bindClips(ClipLibrary& library) {
     library.bind<WinScreen>("WinScreen");
     library.bind<LoseScreen>("LoseScreen");
     library.bind<MeterMc>("MeterMc");
+    library.bind<ShareSlide>("ShareSlide");
 }
 
 int Game::randRange(int minimum, int maximum) {

@@ -318,5 +318,26 @@ TEST(EndScreens, DateAgainFromALossOpensTheSameSuitorAndKeepsTheTutorial) {
     EXPECT_EQ(popupFrame(visit), 1);
 }
 
+TEST(EndScreens, TheShareSlideRestsUntilPlayedAndThenShowsTheRateAndMoreGamesButtons) {
+    Visit visit;
+    visit.openProfile(1);
+    visit.player.playDate();
+    MovieClip& slide =
+        visit.object("rateUsBtn").parent()->child<MovieClip>("shareHolder.shareSlide");
+    visit.wait(2000);
+    EXPECT_EQ(slide.currentFrame(), 1);
+    for (const char* button : {"rateUsBtn", "MoreGamesBtn"}) {
+        visit.object(button).visible = false;
+    }
+    slide.play();
+    visit.wait(4000);
+    EXPECT_EQ(slide.currentFrame(), 70);
+    EXPECT_FALSE(visit.sees("rateUsBtn"));
+    slide.play();
+    visit.wait(1000);
+    EXPECT_TRUE(visit.sees("rateUsBtn"));
+    EXPECT_TRUE(visit.sees("MoreGamesBtn"));
+}
+
 } // namespace
 } // namespace tv::suppersway
