@@ -15,6 +15,13 @@ int popupFrame(Visit& visit) {
     return section(visit).clip("popupMc").currentFrame();
 }
 
+// The pop-up's frame once a tap on this button has had its effect.
+int popupAfter(Visit& visit, const std::string& button) {
+    visit.tap(button);
+    visit.wait(400);
+    return popupFrame(visit);
+}
+
 // Shown, and in view.
 bool popupSeen(Visit& visit) {
     const MovieClip& popup = section(visit).clip("popupMc");
@@ -58,9 +65,7 @@ TEST(Dressing, TheTutorialLeadsFromTheIntroThroughTheHintAndTheArrowsToTheOutfit
     visit.tap("ListDressMc");
     EXPECT_FALSE(popupSeen(visit));
     EXPECT_EQ(visit.clip("MainChar").currentFrame(), 3);
-    visit.tap("MakeUpBtn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 10);
+    EXPECT_EQ(popupAfter(visit, "MakeUpBtn"), 10);
     visit.tap("popupMc.panel");
     EXPECT_EQ(popupFrame(visit), 12);
     visit.tap("HintBtn");
@@ -90,17 +95,13 @@ TEST(Dressing, BrowsingWrapsRoundAndDoneNamesWhatIsMissing) {
     visit.tap("ListDressMc");
     visit.tap("MakeUpBtn");
     visit.wait(300);
-    visit.tap("Done_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 21);
+    EXPECT_EQ(popupAfter(visit, "Done_Btn"), 21);
     EXPECT_EQ(visit.clip("MakeUpMc").currentFrame(), 1);
     visit.tap("popupMc.panel");
     EXPECT_FALSE(popupSeen(visit));
     visit.tap("MakeUpMc.tab2");
     visit.tap("lips1");
-    visit.tap("Done_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 19);
+    EXPECT_EQ(popupAfter(visit, "Done_Btn"), 19);
     EXPECT_EQ(visit.clip("MakeUpMc").currentFrame(), 3);
 }
 
@@ -120,9 +121,7 @@ TEST(Dressing, BackToTheOutfitAsksForTheWholeMakeUpAgainAndArmsNothingTwice) {
     visit.tap("ListDressMc");
     visit.tap("MakeUpBtn");
     visit.wait(300);
-    visit.tap("Done_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 21);
+    EXPECT_EQ(popupAfter(visit, "Done_Btn"), 21);
     EXPECT_EQ(visit.count("usage Chapter 2 - Boy 1 Select Dress - Complete"), 2);
     EXPECT_EQ(visit.count("usage Chapter 2 - Boy 1 Select Dress - Start"), 2);
     visit.tap("popupMc.panel");
@@ -145,22 +144,16 @@ void toTable(Visit& visit) {
 TEST(Table, TheKitchenButtonNamesWhatIsMissingAndOpensTheFirstTabToFill) {
     Visit visit(2);
     toTable(visit);
-    visit.tap("Kitchen_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 21);
+    EXPECT_EQ(popupAfter(visit, "Kitchen_Btn"), 21);
     visit.tap("popupMc.panel");
     visit.tap("Cloth1");
-    visit.tap("Kitchen_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 33);
+    EXPECT_EQ(popupAfter(visit, "Kitchen_Btn"), 33);
     EXPECT_EQ(visit.clip("TablePanelMc").currentFrame(), 2);
     visit.tap("popupMc.panel");
     visit.tap("Plate1");
     visit.tap("TablePanelMc.tab4");
     visit.tap("Flower1");
-    visit.tap("Kitchen_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 25);
+    EXPECT_EQ(popupAfter(visit, "Kitchen_Btn"), 25);
     EXPECT_EQ(visit.clip("TablePanelMc").currentFrame(), 3);
     // A tab opened by its button shows the earlier pick again; one opened by the check does not.
     visit.tap("popupMc.panel");
@@ -208,9 +201,7 @@ void toKitchen(Visit& visit) {
 TEST(Kitchen, TheDateButtonNamesMissingCoursesAndTheStripMovesSixSteps) {
     Visit visit(2);
     toKitchen(visit);
-    visit.tap("Date_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 52);
+    EXPECT_EQ(popupAfter(visit, "Date_Btn"), 52);
     EXPECT_EQ(visit.clip("KitchenPanelMc").currentFrame(), 1);
     visit.tap("popupMc.panel");
     MovieClip& strip = visit.clip("EntreeContainer");
@@ -229,9 +220,7 @@ TEST(Kitchen, TheDateButtonNamesMissingCoursesAndTheStripMovesSixSteps) {
     }
     visit.tap("KitchenPanelMc.tab1");
     EXPECT_EQ(visit.clip("Entree1").currentFrame(), 2);
-    visit.tap("Date_Btn");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 41);
+    EXPECT_EQ(popupAfter(visit, "Date_Btn"), 41);
     EXPECT_EQ(visit.clip("KitchenPanelMc").currentFrame(), 4);
     EXPECT_EQ(visit.count("usage Chapter 2 -  Boy 1 Select Food - Start"), 1);
 }
@@ -272,9 +261,7 @@ TEST(Table, TheTutorialWaitsForATapThenPointsAtEachNextTab) {
     EXPECT_FALSE(popupSeen(visit));
     visit.tap("Cloth1");
     EXPECT_EQ(visit.clip("TablePanelMc.tab2").currentFrame(), 3);
-    visit.tap("TablePanelMc.tab2");
-    visit.wait(400);
-    EXPECT_EQ(popupFrame(visit), 54);
+    EXPECT_EQ(popupAfter(visit, "TablePanelMc.tab2"), 54);
     EXPECT_TRUE(popupSeen(visit));
     // The arrow hint lets the plates under it take their taps.
     visit.tap("Plate1");
