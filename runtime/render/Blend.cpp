@@ -128,6 +128,29 @@ WIDEST_VECTORS void blendRow(std::uint32_t* target, const std::uint32_t* source,
     }
 }
 
+WIDEST_VECTORS void blendColor(std::uint32_t* target, int count, std::uint32_t color,
+                               const Shade& shade) {
+    Pixels pixels = Pixels{} + color;
+    if (isZero(pixels) || count <= 0) {
+        return;
+    }
+    if (!shade.isNone()) {
+        pixels = shaded(pixels, shade);
+    }
+    int done = 0;
+    if (isZero(~pixels >> 24)) {
+        for (; done + lanes <= count; done += lanes) {
+            store(target + done, pixels, lanes);
+        }
+        store(target + done, pixels, count - done);
+        return;
+    }
+    for (; done + lanes <= count; done += lanes) {
+        store(target + done, over(pixels, load(target + done, lanes)), lanes);
+    }
+    store(target + done, over(pixels, load(target + done, count - done)), count - done);
+}
+
 WIDEST_VECTORS void maskRow(std::uint32_t* target, const std::uint32_t* mask, int count) {
     int done = 0;
     for (; done + lanes <= count; done += lanes) {

@@ -17,6 +17,8 @@ struct Shade {
 // The inner loops of drawing, on rows of premultiplied pixels.
 
 void blendRow(std::uint32_t* target, const std::uint32_t* source, int count, const Shade& shade);
+// Lays `count` pixels of one colour over the target, as blendRow lays a row of them.
+void blendColor(std::uint32_t* target, int count, std::uint32_t color, const Shade& shade);
 // Scales each pixel by the alpha of the mask's.
 void maskRow(std::uint32_t* target, const std::uint32_t* mask, int count);
 // Bilinear samples from (u, v) on in steps of (du, dv), all in 16.16 fixed point. Every sample

@@ -56,6 +56,20 @@ void keepInside(std::int64_t start, std::int64_t step, std::int64_t last, std::i
     }
 }
 
+// Calls `paint` with the parts of `whole` that lie outside `hidden`, which may be empty.
+template <typename Paint>
+void forEachUncovered(Run whole, Run hidden, const Paint& paint) {
+    if (hidden.within(whole).isEmpty()) {
+        paint(whole);
+        return;
+    }
+    for (const Run part : {Run{whole.left, hidden.left}, Run{hidden.right, whole.right}}) {
+        if (!part.isEmpty()) {
+            paint(part);
+        }
+    }
+}
+
 class Painter {
 public:
     explicit Painter(const std::vector<DrawItem>& items) : items_(items) {}
@@ -70,10 +84,13 @@ public:
                 bottom = i;
             }
         }
-        for (int y = band.top; y < band.bottom && !bottom; ++y) {
-            std::fill_n(canvas.at(band.left, y), band.width(), background);
-        }
         findCovers(bottom.value_or(0), band);
+        // Where the opaque art hides it, the background makes no difference either.
+        for (int y = band.top; y < band.bottom && !bottom; ++y) {
+            forEachUncovered({band.left, band.right}, cover_[y - band.top], [&](Run run) {
+                blendColor(canvas.at(run.left, y), run.width(), background, {});
+            });
+        }
         paintItems(bottom.value_or(0), canvas, band, true);
     }
 
@@ -156,15 +173,9 @@ private:
             }
         };
         for (int y = area.top; y < area.bottom; ++y) {
-            const Run whole{area.left, area.right};
             const Run hidden =
                 covered ? covers_[(*covered - first_) * band_.height() + (y - band_.top)] : Run{};
-            if (hidden.within(whole).isEmpty()) {
-                paint(y, whole);
-            } else {
-                paint(y, {whole.left, hidden.left});
-                paint(y, {hidden.right, whole.right});
-            }
+            forEachUncovered({area.left, area.right}, hidden, [&](Run run) { paint(y, run); });
         }
     }
 
@@ -184,9 +195,8 @@ private:
         }
     }
 
-    void fill(const DrawItem& item, const Canvas& canvas, int y, Run run) {
-        std::fill_n(row_.begin(), run.width(), item.color);
-        blendRow(canvas.at(run.left, y), row_.data(), run.width(), item.shade);
+    static void fill(const DrawItem& item, const Canvas& canvas, int y, Run run) {
+        blendColor(canvas.at(run.left, y), run.width(), item.color, item.shade);
     }
 
     // What is clear is left alone, and a run of opaque pixels is copied as it is.

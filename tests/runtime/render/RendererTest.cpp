@@ -89,14 +89,40 @@ TEST_F(RendererTest, ASceneIsItsPartsPaintedAloneAndLaidOverEachOther) {
     MovieClip& scene = show("scene");
     const Matrix transform = Matrix::scaling(1.7, 1.7);
     const PixelBox box{0, 0, 400, 200};
+    // Where nothing opaque lies, the background shows.
+    constexpr std::uint32_t background = 0xff2a1430;
     Image laid(box.width(), box.height());
+    std::ranges::fill(laid.pixels, background);
     for (const Ref<DisplayObject>& part : scene.children()) {
         const Image alone = paintAlone(*part, transform * part->matrix(), box, Sharpness::Best);
         blendRow(laid.pixels.data(), alone.pixels.data(), static_cast<int>(laid.pixels.size()), {});
     }
-    const Image whole = paintAlone(scene, transform, box, Sharpness::Best);
+    Image whole(box.width(), box.height());
+    DrawList list(Sharpness::Best);
+    list.add(scene, transform, box);
+    paintAreas(list, whole.canvas(), {&box, 1}, background);
     ASSERT_TRUE(whole == laid);
     EXPECT_NE(whole.at(150, 60), whole.at(150, 140));
+}
+
+TEST(BlendTest, OneColourIsLaidAsARowOfItWouldBe) {
+    const std::uint32_t colors[] = {0xff123456, 0x80402010, 0x01010101, 0};
+    const Shade shades[] = {{}, {128, 256, 0}, {256, 100, 0x00ff8000}, {40, 0, 0x0000ff00}};
+    for (const std::uint32_t color : colors) {
+        for (const Shade& shade : shades) {
+            for (int count = 0; count <= 19; ++count) {
+                std::vector<std::uint32_t> expected(20);
+                for (std::size_t i = 0; i < expected.size(); ++i) {
+                    expected[i] = i % 3 == 0 ? 0 : 0x9f7f3f1f - static_cast<std::uint32_t>(i);
+                }
+                std::vector<std::uint32_t> laid = expected;
+                const std::vector<std::uint32_t> row(count, color);
+                blendRow(expected.data(), row.data(), count, shade);
+                blendColor(laid.data(), count, color, shade);
+                ASSERT_EQ(laid, expected) << std::hex << color << " " << std::dec << count;
+            }
+        }
+    }
 }
 
 // Each sample that the painter leaves out must be one that mixes clear pixels only.
