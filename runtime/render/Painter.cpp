@@ -20,6 +20,9 @@ constexpr double fixedOne = 65536;
 // few hundred thousand pixels is shared by a few threads: one would take longer than a frame.
 constexpr std::int64_t largeCanvas = 4'000'000;
 constexpr std::int64_t sharedRepaint = 300'000;
+// So is one that samples more than a million pixels, as a zoom over a whole scene does, in a
+// window of any size.
+constexpr std::int64_t sharedSampling = 1'000'000;
 constexpr unsigned mostThreads = 4;
 
 std::int64_t pixelsOf(const PixelBox& box) {
@@ -164,6 +167,7 @@ private:
             if (run.isEmpty()) {
                 return;
             }
+
             if (item.kind == Kind::Fill) {
                 fill(item, canvas, y, run);
             } else if (item.kind == Kind::Copy) {
@@ -359,7 +363,12 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
             painter.paintBand(canvas, bands[band], background);
         }
     };
-    const bool shared = pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint;
+    std::int64_t sampled = 0;
+    for (const DrawItem& item : list.items()) {
+        sampled += item.kind == Kind::Sample ? pixelsOf(item.box.intersection(all)) : 0;
+    }
+    const bool shared =
+        (pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint) || sampled > sharedSampling;
     const unsigned threads =
         shared ? std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads) : 1;
     std::vector<std::jthread> helpers;
