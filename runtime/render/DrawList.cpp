@@ -75,6 +75,7 @@ void DrawList::add(const DisplayObject& object, const Matrix& transform, const P
 
 void DrawList::clear() {
     items_.clear();
+    ahead_.clear();
     pixelsToSharpen_ = sharpenedEachFrame;
 }
 
@@ -147,7 +148,7 @@ void DrawList::addContent(const DisplayObject& object, const State& state, doubl
     if (const auto pictures = object.pictures(); !pictures.empty()) {
         const bool resting = isResting(object, state);
         for (const PicturePtr& picture : pictures) {
-            addPicture(*picture, state, alpha, resting);
+            addPicture(picture, state, alpha, resting);
         }
     }
     State inner = state;
@@ -171,7 +172,7 @@ void DrawList::addGlow(const DisplayObject& object, const State& state, const Gl
         const bool resting = isResting(object, state);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             halos[i] = glowPicture(pictures[i], glow.color, own);
-            addPicture(*halos[i], state, alpha, resting);
+            addPicture(halos[i], state, alpha, resting);
         }
     }
     State inner = state;
@@ -212,11 +213,32 @@ bool DrawList::sharpen(const DisplayObject& object, const State& state) {
     });
 }
 
-void DrawList::addPicture(const Picture& picture, const State& state, double alpha, bool resting) {
+void DrawList::addAhead(const PicturePtr& picture, const Matrix& transform, const PixelBox& near,
+                        Point scale) {
+    const Matrix toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
+    const PixelBox area = PixelBox::around(toRaster.apply(near.rect())).grown(2);
+    int nothingToSpend = 0;
+    Raster* raster = picture->rasterBetween(std::min(std::abs(scale.x), std::abs(scale.y)),
+                                            std::max(std::abs(scale.x), std::abs(scale.y)));
+    if (raster == nullptr || raster->scale() != scale || !raster->drawSome(area, nothingToSpend)) {
+        ahead_.push_back({picture, scale, area});
+    }
+}
+
+void DrawList::addPicture(const PicturePtr& shared, const State& state, double alpha,
+                          bool resting) {
+    const Picture& picture = *shared;
     const Matrix& transform = state.transform;
     const Rect ink = transform.apply(picture.inkBounds());
     DrawItem item{DrawItem::Kind::Sample, PixelBox::around(ink).grown(2).intersection(state.clip)};
+    const PixelBox near =
+        sharpness_ == Sharpness::Live && !ink.isEmpty()
+            ? PixelBox::around(ink).grown(2).intersection(state.clip.grown(aheadMargin))
+            : PixelBox{};
     if (ink.isEmpty() || item.box.isEmpty()) {
+        if (!near.isEmpty() && resting && isCopied(transform, ink) && !picture.plainColor()) {
+            addAhead(shared, transform, near, {transform.a, transform.d});
+        }
         return;
     }
     item.shade = {weight(alpha), weight(1 - state.tint.alpha), packed(state.tint) & 0x00ffffff};
@@ -235,9 +257,12 @@ void DrawList::addPicture(const Picture& picture, const State& state, double alp
                        .moved(static_cast<int>(origin.x), static_cast<int>(origin.y))
                        .intersection(state.clip);
     } else {
-        item.raster = &rasterToSample(picture, transform);
+        item.raster = &rasterToSample(picture, transform, item.box);
         const Point scale = item.raster->scale();
         item.toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
+    }
+    if (item.raster != nullptr && near != item.box) {
+        addAhead(shared, transform, near, item.raster->scale());
     }
     const Matrix& m = item.toRaster;
     const Rect box = item.box.rect();
@@ -251,24 +276,42 @@ void DrawList::addPicture(const Picture& picture, const State& state, double alp
     }
 }
 
-Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
+Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform,
+                                 const PixelBox& box) {
     const Rect ink = picture.inkBounds();
     const double shown =
         std::max({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d), 0.2});
     const double most = longestRasterSide / std::max(ink.width, ink.height);
     const bool small = ink.width * ink.height * shown * shown <= smallPicture;
+    Raster* kept = nullptr;
     if (sharpness_ != Sharpness::Best) {
         const double least = std::min(shown * (small ? 1.15 : 0.8), most);
-        if (Raster* kept =
-                picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most))) {
-            return *kept;
-        }
+        kept = picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most));
     }
-    const double steps = 4; // For each doubling of the scale.
-    const double wanted = small ? shown * 1.3 : shown;
-    const double scale =
-        std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
-    return picture.rasterAt({scale, scale});
+    const auto needed = [&](const Raster& raster) {
+        const Matrix toRaster =
+            Matrix::scaling(raster.scale().x, raster.scale().y) * transform.inverted();
+        return PixelBox::around(toRaster.apply(box.rect())).grown(2);
+    };
+    const auto isDrawn = [&](Raster& raster) {
+        int nothingToSpend = 0;
+        return raster.drawSome(needed(raster), nothingToSpend);
+    };
+    // A figure that starts to turn or zoom wants new pixels for each of its parts in the same
+    // frame. Those beyond what a frame can draw go on with pixels of a near scale that are ready,
+    // for a frame or two.
+    Raster* ready = nullptr;
+    if (sharpness_ == Sharpness::Live && small && (kept == nullptr || !isDrawn(*kept))) {
+        ready = picture.rasterBetween(shown * 0.7, shown * 3, isDrawn);
+    }
+    if (kept == nullptr) {
+        const double steps = 4; // For each doubling of the scale.
+        const double wanted = small ? shown * 1.3 : shown;
+        const double scale =
+            std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+        kept = &picture.rasterAt({scale, scale});
+    }
+    return ready == nullptr || kept->drawSome(needed(*kept), pixelsToSharpen_) ? *kept : *ready;
 }
 
 } // namespace tv

@@ -40,8 +40,19 @@ public:
 
     const std::vector<DrawItem>& items() const { return items_; }
 
+    // Pixels that are not drawn yet of pictures that lie just beyond what shows, or partly in it:
+    // a pan or a zoom is about to show them.
+    struct Ahead {
+        PicturePtr picture;
+        Point scale;
+        PixelBox area; // In the raster's pixels.
+    };
+    const std::vector<Ahead>& ahead() const { return ahead_; }
+
 private:
     static constexpr int sharpenedEachFrame = 120'000;
+    // In the target's pixels.
+    static constexpr int aheadMargin = 256;
 
     struct State {
         Matrix transform;
@@ -56,14 +67,18 @@ private:
     // `radius` is in target pixels.
     void addGlow(const DisplayObject& object, const State& state, const Glow& glow, double radius,
                  double alpha);
-    void addPicture(const Picture& picture, const State& state, double alpha, bool resting);
+    void addPicture(const PicturePtr& picture, const State& state, double alpha, bool resting);
+    void addAhead(const PicturePtr& picture, const Matrix& transform, const PixelBox& near,
+                  Point scale);
     bool isResting(const DisplayObject& object, const State& state);
     bool sharpen(const DisplayObject& object, const State& state);
-    Raster& rasterToSample(const Picture& picture, const Matrix& transform) const;
+    // `box` is where the picture shows, in the target's pixels.
+    Raster& rasterToSample(const Picture& picture, const Matrix& transform, const PixelBox& box);
     PixelBox boxFrom(std::size_t first) const;
 
     Sharpness sharpness_;
     std::vector<DrawItem> items_;
+    std::vector<Ahead> ahead_;
     int pixelsToSharpen_ = sharpenedEachFrame;
 };
 

@@ -53,11 +53,12 @@ Raster& Picture::rasterAt(Point scale) const {
     return *found;
 }
 
-Raster* Picture::rasterBetween(double least, double most) const {
+Raster* Picture::rasterBetween(double least, double most,
+                               const std::function<bool(Raster&)>& willDo) const {
     for (Raster& raster : rasters_) {
         const auto [low, high] =
             std::minmax({std::abs(raster.scale().x), std::abs(raster.scale().y)});
-        if (low >= least && high <= most) {
+        if (low >= least && high <= most && (!willDo || willDo(raster))) {
             raster.lastUsed = round;
             return &raster;
         }

@@ -3,6 +3,7 @@
 #include "runtime/core/Color.hpp"
 #include "runtime/render/Raster.hpp"
 
+#include <functional>
 #include <list>
 
 struct _cairo;
@@ -32,8 +33,9 @@ public:
 
     // The pixels at exactly this scale; a negative one mirrors.
     Raster& rasterAt(Point scale) const;
-    // Kept pixels whose scale lies in a range on both axes, or null.
-    Raster* rasterBetween(double least, double most) const;
+    // Kept pixels whose scale lies in a range on both axes, and that will do, or null.
+    Raster* rasterBetween(double least, double most,
+                          const std::function<bool(Raster&)>& willDo = {}) const;
 
     // Lets the pixels that were used longest ago go, down to the limit. Those that were asked for
     // in this frame stay.

@@ -100,8 +100,6 @@ void Raster::draw(const PixelBox& wanted) {
 }
 
 bool Raster::drawSome(const PixelBox& wanted, int& pixelsToSpend) {
-    // Every pass has a cost of its own, whatever its size.
-    constexpr int leastCost = 12000;
     const PixelBox tiles = tilesUnder(wanted);
     for (PixelBox block = missingTiles(tiles); !block.isEmpty(); block = missingTiles(tiles)) {
         if (pixelsToSpend <= 0) {
@@ -113,6 +111,20 @@ bool Raster::drawSome(const PixelBox& wanted, int& pixelsToSpend) {
         draw(pixels);
     }
     return true;
+}
+
+std::int64_t Raster::missingPixels(const PixelBox& wanted) const {
+    const PixelBox tiles = tilesUnder(wanted);
+    std::int64_t missing = 0;
+    for (int row = tiles.top; row < tiles.bottom; ++row) {
+        for (int column = tiles.left; column < tiles.right; ++column) {
+            if (!drawn_[row * columns_ + column]) {
+                const PixelBox pixels = pixelsOf({column, row, column + 1, row + 1});
+                missing += static_cast<std::int64_t>(pixels.width()) * pixels.height();
+            }
+        }
+    }
+    return missing;
 }
 
 PixelBox Raster::pixelsOf(const PixelBox& tiles) const {

@@ -54,8 +54,13 @@ public:
     void draw(const PixelBox& wanted);
     // Counts in totalBytes() what drawing will take, so that room can be made first.
     void reserve(const PixelBox& wanted);
+    // What a pass of drawing costs in pixels, whatever its size.
+    static constexpr int leastCost = 12000;
+
     // Draws until the allowance is used up. True if all that is wanted is there.
     bool drawSome(const PixelBox& wanted, int& pixelsToSpend);
+    // Of what is wanted, how many pixels are still to be drawn.
+    std::int64_t missingPixels(const PixelBox& wanted) const;
     // Where all drawn pixels are known to be opaque.
     const PixelBox& solidBox() const { return solid_; }
     const Outline& outline() const { return outline_; }

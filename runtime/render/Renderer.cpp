@@ -10,6 +10,8 @@ namespace tv {
 namespace {
 
 constexpr std::uint32_t background = 0xff2a1430;
+// Of the pictures about to show, drawn in a piece of spare time.
+constexpr std::int64_t aheadEachTime = 100'000;
 
 // Gathers boxes on a coarse grid, and gives them back as runs of cells that do not overlap.
 class Damage {
@@ -84,8 +86,39 @@ std::vector<PixelBox> Renderer::render(const Canvas& canvas) {
     drawn_ = std::move(drawn);
     box_ = canvas.box;
     paintAreas(list_, canvas, areas, background);
+    ahead_->pictures = list_.ahead();
+    drawAheadWhenIdle();
     Picture::endFrame();
     return areas;
+}
+
+// A pan or a zoom that shows new parts of a scene then finds most of their pixels ready.
+void Renderer::drawAheadWhenIdle() {
+    if (!ahead_->pictures.empty() && !std::exchange(ahead_->isAsked, true)) {
+        drawAheadWhenIdle(engine_, ahead_);
+    }
+}
+
+void Renderer::drawAheadWhenIdle(Engine& engine, const std::shared_ptr<Ahead>& ahead) {
+    engine.whenIdle({&engine.stage(), [&engine, ahead] {
+                         std::int64_t drawn = 0;
+                         auto& pictures = ahead->pictures;
+                         std::size_t done = 0;
+                         for (; done < pictures.size() && drawn < aheadEachTime; ++done) {
+                             const DrawList::Ahead& next = pictures[done];
+                             Raster& raster = next.picture->rasterAt(next.scale);
+                             if (const std::int64_t missing = raster.missingPixels(next.area)) {
+                                 drawn += std::max<std::int64_t>(missing, Raster::leastCost);
+                                 raster.draw(next.area);
+                             }
+                         }
+                         pictures.erase(pictures.begin(),
+                                        pictures.begin() + static_cast<std::ptrdiff_t>(done));
+                         ahead->isAsked = !pictures.empty();
+                         if (ahead->isAsked) {
+                             drawAheadWhenIdle(engine, ahead);
+                         }
+                     }});
 }
 
 // Whatever was not there before in the same order has changed, and so has whatever has gone.

@@ -2,6 +2,8 @@
 
 #include "runtime/render/DrawList.hpp"
 
+#include <memory>
+
 namespace tv {
 
 class Engine;
@@ -30,11 +32,21 @@ private:
     };
 
     std::vector<PixelBox> changedAreas(const std::vector<Drawn>& drawn) const;
+    void drawAheadWhenIdle();
+    struct Ahead;
+    static void drawAheadWhenIdle(Engine& engine, const std::shared_ptr<Ahead>& ahead);
 
     Engine& engine_;
     DrawList list_;
     std::vector<Drawn> drawn_;
     PixelBox box_;
+    // What the last frame had to hand of the pixels just beyond it; kept apart from the renderer,
+    // which may be gone when there is time for them.
+    struct Ahead {
+        std::vector<DrawList::Ahead> pictures;
+        bool isAsked = false;
+    };
+    std::shared_ptr<Ahead> ahead_ = std::make_shared<Ahead>();
 };
 
 } // namespace tv
