@@ -217,10 +217,8 @@ void DrawList::addAhead(const PicturePtr& picture, const Matrix& transform, cons
                         Point scale) {
     const Matrix toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
     const PixelBox area = PixelBox::around(toRaster.apply(near.rect())).grown(2);
-    int nothingToSpend = 0;
-    Raster* raster = picture->rasterBetween(std::min(std::abs(scale.x), std::abs(scale.y)),
-                                            std::max(std::abs(scale.x), std::abs(scale.y)));
-    if (raster == nullptr || raster->scale() != scale || !raster->drawSome(area, nothingToSpend)) {
+    const Raster* raster = picture->keptRasterAt(scale);
+    if (raster == nullptr || raster->missingPixels(area) > 0) {
         ahead_.push_back({picture, scale, area});
     }
 }
@@ -293,9 +291,8 @@ Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform
             Matrix::scaling(raster.scale().x, raster.scale().y) * transform.inverted();
         return PixelBox::around(toRaster.apply(box.rect())).grown(2);
     };
-    const auto isDrawn = [&](Raster& raster) {
-        int nothingToSpend = 0;
-        return raster.drawSome(needed(raster), nothingToSpend);
+    const auto isDrawn = [&](const Raster& raster) {
+        return raster.missingPixels(needed(raster)) == 0;
     };
     // A figure that starts to turn or zoom wants new pixels for each of its parts in the same
     // frame. Those beyond what a frame can draw go on with pixels of a near scale that are ready,

@@ -37,16 +37,21 @@ bool Picture::covers(Point point) const {
     return raster.alphaAt(point) >= 128;
 }
 
-Raster& Picture::rasterAt(Point scale) const {
-    auto found = std::ranges::find_if(rasters_, [&](const Raster& raster) {
+Raster* Picture::keptRasterAt(Point scale) const {
+    const auto found = std::ranges::find_if(rasters_, [&](const Raster& raster) {
         return std::abs(raster.scale().x - scale.x) + std::abs(raster.scale().y - scale.y) < 1e-5;
     });
-    if (found == rasters_.end()) {
+    return found != rasters_.end() ? &*found : nullptr;
+}
+
+Raster& Picture::rasterAt(Point scale) const {
+    Raster* found = keptRasterAt(scale);
+    if (found == nullptr) {
         const auto oldest = std::ranges::min_element(rasters_, {}, &Raster::lastUsed);
         if (rasters_.size() >= mostRastersOfOnePicture && oldest->lastUsed < round) {
             rasters_.erase(oldest);
         }
-        found = rasters_.emplace(rasters_.end(), *this, scale);
+        found = &rasters_.emplace_back(*this, scale);
         withRasters.insert(this);
     }
     found->lastUsed = round;
@@ -54,7 +59,7 @@ Raster& Picture::rasterAt(Point scale) const {
 }
 
 Raster* Picture::rasterBetween(double least, double most,
-                               const std::function<bool(Raster&)>& willDo) const {
+                               const std::function<bool(const Raster&)>& willDo) const {
     for (Raster& raster : rasters_) {
         const auto [low, high] =
             std::minmax({std::abs(raster.scale().x), std::abs(raster.scale().y)});

@@ -33,9 +33,11 @@ public:
 
     // The pixels at exactly this scale; a negative one mirrors.
     Raster& rasterAt(Point scale) const;
+    // The same if they are kept, or null.
+    Raster* keptRasterAt(Point scale) const;
     // Kept pixels whose scale lies in a range on both axes, and that will do, or null.
     Raster* rasterBetween(double least, double most,
-                          const std::function<bool(Raster&)>& willDo = {}) const;
+                          const std::function<bool(const Raster&)>& willDo = {}) const;
 
     // Lets the pixels that were used longest ago go, down to the limit. Those that were asked for
     // in this frame stay.
