@@ -47,6 +47,7 @@ public:
     void whenIdle(Listener work) { idleWork_.push_back(std::move(work)); }
     // Does one piece. False if there was none.
     bool useIdleTime();
+    std::size_t idleWorkWaiting() const { return idleWork_.size(); }
 
     std::uint64_t nextRandomBits();
 

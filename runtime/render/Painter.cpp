@@ -23,7 +23,7 @@ constexpr std::int64_t sharedRepaint = 300'000;
 // So is one that samples more than a million pixels, as a zoom over a whole scene does, in a
 // window of any size.
 constexpr std::int64_t sharedSampling = 1'000'000;
-constexpr unsigned mostThreads = 4;
+unsigned mostThreads = 4;
 
 std::int64_t pixelsOf(const PixelBox& box) {
     return static_cast<std::int64_t>(box.width()) * box.height();
@@ -376,6 +376,10 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
         helpers.emplace_back(paintSome);
     }
     paintSome();
+}
+
+void limitPaintThreads(unsigned most) {
+    mostThreads = std::max(most, 1U);
 }
 
 Image paintAlone(const DisplayObject& object, const Matrix& transform, const PixelBox& box,

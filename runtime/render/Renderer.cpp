@@ -101,6 +101,11 @@ void Renderer::drawAheadWhenIdle() {
 
 void Renderer::drawAheadWhenIdle(Engine& engine, const std::shared_ptr<Ahead>& ahead) {
     engine.whenIdle({&engine.stage(), [&engine, ahead] {
+                         // What was asked for on purpose, such as the grid's next page, goes first.
+                         if (engine.idleWorkWaiting() > 0) {
+                             drawAheadWhenIdle(engine, ahead);
+                             return;
+                         }
                          std::int64_t drawn = 0;
                          auto& pictures = ahead->pictures;
                          std::size_t done = 0;

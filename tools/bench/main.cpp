@@ -1,6 +1,7 @@
 // Plays each chapter's busiest scene with real drawing, and prints how long it all takes.
 #include "Screen.hpp"
 #include "platform/headless/HeadlessPlatform.hpp"
+#include "runtime/render/Painter.hpp"
 #include "runtime/storage/Files.hpp"
 #include "runtime/timeline/MovieClip.hpp"
 #include "tools/drive/Apart.hpp"
@@ -149,9 +150,10 @@ void addFiles(const std::filesystem::path& folder, const std::string& prefix) {
     }
 }
 
-// One clip of a folder with art/ and clips/, alone on the stage, every frame of it drawn in turn:
-// the same scene on any runtime gives times that can be set side by side.
+// One clip of a folder with art/ and clips/, alone on the stage, every frame of it drawn in turn
+// on one thread: the same scene on any runtime gives times that can be set side by side.
 void benchClip(const std::string& library, const std::string& id, int frames) {
+    limitPaintThreads(1);
     HeadlessPlatform platform("en", options.size.width, options.size.height);
     Engine engine(platform, {});
     for (const std::string part : {"art", "clips"}) {
@@ -189,8 +191,8 @@ int main(int argc, char** argv) {
     std::string clip;
     int frames = 240;
     std::string size;
-    CLI::App app("Times each chapter's busiest scene, drawn on one thread at 1440x1080 unless told "
-                 "otherwise.");
+    CLI::App app("Times each chapter's busiest scene at 1440x1080 unless told otherwise, drawn as "
+                 "in a window: spare time after each frame is used as a window uses it.");
     app.add_option("chapters", names, "Only these; all that are built by default");
     app.add_option("--visits", visits, "How often to open and leave chapters, watching the memory");
     app.add_option("--list-above", options.reportAboveMs,
