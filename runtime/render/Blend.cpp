@@ -109,8 +109,9 @@ INLINE void prefetch(const std::uint32_t* source, int stride, Pixels u, Pixels v
     const std::uintptr_t below = static_cast<std::uintptr_t>(stride) * sizeof *source;
     for (int lane = 0; lane < lanes; ++lane) {
         const std::uintptr_t at = start + std::uintptr_t{offsets[lane]} * sizeof *source;
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
-        __builtin_prefetch(reinterpret_cast<const void*>(at + below));
+        __builtin_prefetch(reinterpret_cast<const void*>(at)); // NOLINT(performance-no-int-to-ptr)
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(at + below)); // NOLINT(performance-no-int-to-ptr)
     }
 }
 

@@ -255,7 +255,7 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
                        .moved(static_cast<int>(origin.x), static_cast<int>(origin.y))
                        .intersection(state.clip);
     } else {
-        item.raster = &rasterToSample(picture, transform, item.box);
+        item.raster = &rasterToSample(picture, transform);
         const Point scale = item.raster->scale();
         item.toRaster = Matrix::scaling(scale.x, scale.y) * transform.inverted();
     }
@@ -274,41 +274,24 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
     }
 }
 
-Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform,
-                                 const PixelBox& box) {
+Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
     const Rect ink = picture.inkBounds();
     const double shown =
         std::max({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d), 0.2});
     const double most = longestRasterSide / std::max(ink.width, ink.height);
     const bool small = ink.width * ink.height * shown * shown <= smallPicture;
-    Raster* kept = nullptr;
     if (sharpness_ != Sharpness::Best) {
         const double least = std::min(shown * (small ? 1.15 : 0.8), most);
-        kept = picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most));
+        if (Raster* kept =
+                picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most))) {
+            return *kept;
+        }
     }
-    const auto needed = [&](const Raster& raster) {
-        const Matrix toRaster =
-            Matrix::scaling(raster.scale().x, raster.scale().y) * transform.inverted();
-        return PixelBox::around(toRaster.apply(box.rect())).grown(2);
-    };
-    const auto isDrawn = [&](const Raster& raster) {
-        return raster.missingPixels(needed(raster)) == 0;
-    };
-    // A figure that starts to turn or zoom wants new pixels for each of its parts in the same
-    // frame. Those beyond what a frame can draw go on with pixels of a near scale that are ready,
-    // for a frame or two.
-    Raster* ready = nullptr;
-    if (sharpness_ == Sharpness::Live && small && (kept == nullptr || !isDrawn(*kept))) {
-        ready = picture.rasterBetween(shown * 0.7, shown * 3, isDrawn);
-    }
-    if (kept == nullptr) {
-        const double steps = 4; // For each doubling of the scale.
-        const double wanted = small ? shown * 1.3 : shown;
-        const double scale =
-            std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
-        kept = &picture.rasterAt({scale, scale});
-    }
-    return ready == nullptr || kept->drawSome(needed(*kept), pixelsToSharpen_) ? *kept : *ready;
+    const double steps = 4; // For each doubling of the scale.
+    const double wanted = small ? shown * 1.3 : shown;
+    const double scale =
+        std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+    return picture.rasterAt({scale, scale});
 }
 
 } // namespace tv

@@ -72,8 +72,7 @@ private:
                   Point scale);
     bool isResting(const DisplayObject& object, const State& state);
     bool sharpen(const DisplayObject& object, const State& state);
-    // `box` is where the picture shows, in the target's pixels.
-    Raster& rasterToSample(const Picture& picture, const Matrix& transform, const PixelBox& box);
+    Raster& rasterToSample(const Picture& picture, const Matrix& transform) const;
     PixelBox boxFrom(std::size_t first) const;
 
     Sharpness sharpness_;

@@ -58,12 +58,11 @@ Raster& Picture::rasterAt(Point scale) const {
     return *found;
 }
 
-Raster* Picture::rasterBetween(double least, double most,
-                               const std::function<bool(const Raster&)>& willDo) const {
+Raster* Picture::rasterBetween(double least, double most) const {
     for (Raster& raster : rasters_) {
         const auto [low, high] =
             std::minmax({std::abs(raster.scale().x), std::abs(raster.scale().y)});
-        if (low >= least && high <= most && (!willDo || willDo(raster))) {
+        if (low >= least && high <= most) {
             raster.lastUsed = round;
             return &raster;
         }

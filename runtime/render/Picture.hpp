@@ -3,7 +3,6 @@
 #include "runtime/core/Color.hpp"
 #include "runtime/render/Raster.hpp"
 
-#include <functional>
 #include <list>
 
 struct _cairo;
@@ -35,9 +34,8 @@ public:
     Raster& rasterAt(Point scale) const;
     // The same if they are kept, or null.
     Raster* keptRasterAt(Point scale) const;
-    // Kept pixels whose scale lies in a range on both axes, and that will do, or null.
-    Raster* rasterBetween(double least, double most,
-                          const std::function<bool(const Raster&)>& willDo = {}) const;
+    // Kept pixels whose scale lies in a range on both axes, or null.
+    Raster* rasterBetween(double least, double most) const;
 
     // Lets the pixels that were used longest ago go, down to the limit. Those that were asked for
     // in this frame stay.

@@ -157,10 +157,11 @@ void benchClip(const std::string& library, const std::string& id, int frames) {
     HeadlessPlatform platform("en", options.size.width, options.size.height);
     Engine engine(platform, {});
     for (const std::string part : {"art", "clips"}) {
-        if (!std::filesystem::is_directory(library + "/" + part)) {
-            throw std::runtime_error(library + " has no " + part + "/");
+        const std::filesystem::path folder = std::filesystem::path(library) / part;
+        if (!std::filesystem::is_directory(folder)) {
+            throw std::runtime_error(folder.string() + " is not a folder");
         }
-        addFiles(library + "/" + part, part + "/");
+        addFiles(folder, part + "/");
     }
     clipLibrary().leaveOutCode();
     engine.stage().addChild(makeClip(id));

@@ -1,13 +1,9 @@
 #include "runtime/render/Renderer.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/render/Painter.hpp"
-#include "runtime/render/Picture.hpp"
 #include "tests/runtime/EngineFixture.hpp"
 
-#include <array>
-#include <cstdio>
 #include <numbers>
-#include <set>
 
 namespace tv {
 namespace {
@@ -237,45 +233,6 @@ TEST_F(RendererTest, SpareTimeDrawsWhatAPanIsAboutToShow) {
     Image fresh(kept.width, kept.height);
     Renderer(engine).render(fresh.canvas());
     EXPECT_TRUE(kept == fresh);
-}
-
-// When many small pictures start to turn together, a frame gives new pixels to as many as it can
-// afford, and the others go on with the pixels that they had, for a frame or two.
-TEST_F(RendererTest, PicturesThatStartToTurnTogetherGetNewPixelsOverAFewFrames) {
-    std::string clip = R"(<clip id="scene">)";
-    for (int i = 0; i < 40; ++i) {
-        std::array<char, 100> art{};
-        std::snprintf(art.data(), art.size(),
-                      R"(<art src="a.svg#pair" coat="#%06x" x="%d" y="%d" scale="3"/>)",
-                      0x102030 + i * 0x030507, 140 + i % 8 * 110, 40 + i / 8 * 110);
-        clip += art.data();
-    }
-    addClips(clip + "</clip>");
-    MovieClip& scene = show("scene");
-    const PixelBox box{0, 0, 1024, 768};
-    Image image(box.width(), box.height());
-    const auto frame = [&] {
-        DrawList list(Sharpness::Live);
-        list.add(scene, scene.matrix(), box);
-        paintAreas(list, image.canvas(), {&box, 1}, 0);
-        std::set<double> scales;
-        const auto sampled = std::ranges::count_if(list.items(), [&](const DrawItem& item) {
-            scales.insert(item.raster->scale().x);
-            return item.kind == DrawItem::Kind::Sample;
-        });
-        Picture::endFrame();
-        tick();
-        return std::pair(sampled, std::vector(scales.begin(), scales.end()));
-    };
-    EXPECT_EQ(frame(), std::pair(std::ptrdiff_t{0}, std::vector{3.0}));
-    for (const Ref<DisplayObject>& pair : scene.children()) {
-        pair->rotation = 30;
-    }
-    EXPECT_EQ(frame(), std::pair(std::ptrdiff_t{40}, std::vector{3.0, 4.0}));
-    for (int more = 0; more < 4; ++more) {
-        frame();
-    }
-    EXPECT_EQ(frame(), std::pair(std::ptrdiff_t{40}, std::vector{4.0}));
 }
 
 TEST_F(RendererTest, WildScalesAndPositionsLeaveNothingBehind) {
