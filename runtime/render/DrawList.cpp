@@ -58,6 +58,11 @@ double roundedRadius(double radius) {
     return std::exp2(std::round(std::log2(radius) * 8) / 8);
 }
 
+double shownScale(const Matrix& transform) {
+    return std::max(
+        {std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d), 0.2});
+}
+
 bool isUpright(const Matrix& transform) {
     return std::abs(transform.b) + std::abs(transform.c) < 1e-9;
 }
@@ -147,8 +152,11 @@ PixelBox DrawList::boxFrom(std::size_t first) const {
 void DrawList::addContent(const DisplayObject& object, const State& state, double alpha) {
     if (const auto pictures = object.pictures(); !pictures.empty()) {
         const bool resting = isResting(object, state);
+        const double size = sizeOf(state.transform);
+        const double before = std::exchange(object.drawnSize_, size);
+        const int zoom = before == 0 || size == before ? 0 : size < before ? -1 : 1;
         for (const PicturePtr& picture : pictures) {
-            addPicture(picture, state, alpha, resting);
+            addPicture(picture, state, alpha, resting, zoom);
         }
     }
     State inner = state;
@@ -172,7 +180,7 @@ void DrawList::addGlow(const DisplayObject& object, const State& state, const Gl
         const bool resting = isResting(object, state);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             halos[i] = glowPicture(pictures[i], glow.color, own);
-            addPicture(halos[i], state, alpha, resting);
+            addPicture(halos[i], state, alpha, resting, 0);
         }
     }
     State inner = state;
@@ -223,8 +231,8 @@ void DrawList::addAhead(const PicturePtr& picture, const Matrix& transform, cons
     }
 }
 
-void DrawList::addPicture(const PicturePtr& shared, const State& state, double alpha,
-                          bool resting) {
+void DrawList::addPicture(const PicturePtr& shared, const State& state, double alpha, bool resting,
+                          int zoom) {
     const Picture& picture = *shared;
     const Matrix& transform = state.transform;
     const Rect ink = transform.apply(picture.inkBounds());
@@ -234,8 +242,17 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
             ? PixelBox::around(ink).grown(2).intersection(state.clip.grown(aheadMargin))
             : PixelBox{};
     if (ink.isEmpty() || item.box.isEmpty()) {
-        if (!near.isEmpty() && resting && isCopied(transform, ink) && !picture.plainColor()) {
-            addAhead(shared, transform, near, {transform.a, transform.d});
+        if (near.isEmpty() || picture.plainColor()) {
+            // Nothing to draw.
+        } else if (isCopied(transform, ink)) {
+            if (resting) {
+                addAhead(shared, transform, near, {transform.a, transform.d});
+            }
+        } else if (const Raster* kept = keptToSample(picture, transform)) {
+            addAhead(shared, transform, near, kept->scale());
+        } else {
+            const double scale = scaleToSample(picture, shownScale(transform));
+            addAhead(shared, transform, near, {scale, scale});
         }
         return;
     }
@@ -262,6 +279,14 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
     if (item.raster != nullptr && near != item.box) {
         addAhead(shared, transform, near, item.raster->scale());
     }
+    if (item.kind == DrawItem::Kind::Sample && zoom != 0 && sharpness_ == Sharpness::Live) {
+        // The pixels that the zoom will want once these are too fine or too coarse for it.
+        const double kept = std::abs(item.raster->scale().x);
+        const bool small = isSmall(picture, shownScale(transform));
+        const double shownThen = kept / (small ? (zoom < 0 ? 1.6 : 1.15) : (zoom < 0 ? 2.2 : 0.8));
+        const double next = scaleToSample(picture, shownThen * (zoom < 0 ? 0.99 : 1.01));
+        addAhead(shared, transform, near, {next, next});
+    }
     const Matrix& m = item.toRaster;
     const Rect box = item.box.rect();
     const Point scale = item.raster != nullptr ? item.raster->scale() : Point{};
@@ -274,23 +299,39 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
     }
 }
 
-Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
+bool DrawList::isSmall(const Picture& picture, double shown) {
     const Rect ink = picture.inkBounds();
-    const double shown =
-        std::max({std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d), 0.2});
-    const double most = longestRasterSide / std::max(ink.width, ink.height);
-    const bool small = ink.width * ink.height * shown * shown <= smallPicture;
-    if (sharpness_ != Sharpness::Best) {
-        const double least = std::min(shown * (small ? 1.15 : 0.8), most);
-        if (Raster* kept =
-                picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most))) {
-            return *kept;
-        }
+    return ink.width * ink.height * shown * shown <= smallPicture;
+}
+
+// Kept pixels that a turned or zooming picture may be sampled from, or null.
+Raster* DrawList::keptToSample(const Picture& picture, const Matrix& transform) const {
+    if (sharpness_ == Sharpness::Best) {
+        return nullptr;
     }
+    const Rect ink = picture.inkBounds();
+    const double shown = shownScale(transform);
+    const double most = longestRasterSide / std::max(ink.width, ink.height);
+    const bool small = isSmall(picture, shown);
+    const double least = std::min(shown * (small ? 1.15 : 0.8), most);
+    return picture.rasterBetween(least, std::min(shown * (small ? 1.6 : 2.2), most));
+}
+
+// The scale of the pixels to draw for sampling a picture shown at `shown`, when none that will do
+// are kept.
+double DrawList::scaleToSample(const Picture& picture, double shown) {
+    const Rect ink = picture.inkBounds();
+    const double most = longestRasterSide / std::max(ink.width, ink.height);
     const double steps = 4; // For each doubling of the scale.
-    const double wanted = small ? shown * 1.3 : shown;
-    const double scale =
-        std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+    const double wanted = isSmall(picture, shown) ? shown * 1.3 : shown;
+    return std::min(std::exp2(std::ceil(std::log2(wanted) * steps - 0.1) / steps), most);
+}
+
+Raster& DrawList::rasterToSample(const Picture& picture, const Matrix& transform) const {
+    if (Raster* kept = keptToSample(picture, transform)) {
+        return *kept;
+    }
+    const double scale = scaleToSample(picture, shownScale(transform));
     return picture.rasterAt({scale, scale});
 }
 

@@ -67,12 +67,17 @@ private:
     // `radius` is in target pixels.
     void addGlow(const DisplayObject& object, const State& state, const Glow& glow, double radius,
                  double alpha);
-    void addPicture(const PicturePtr& picture, const State& state, double alpha, bool resting);
+    // `zoom` is -1 while the picture shrinks, 1 while it grows.
+    void addPicture(const PicturePtr& picture, const State& state, double alpha, bool resting,
+                    int zoom);
     void addAhead(const PicturePtr& picture, const Matrix& transform, const PixelBox& near,
                   Point scale);
     bool isResting(const DisplayObject& object, const State& state);
     bool sharpen(const DisplayObject& object, const State& state);
     Raster& rasterToSample(const Picture& picture, const Matrix& transform) const;
+    Raster* keptToSample(const Picture& picture, const Matrix& transform) const;
+    static double scaleToSample(const Picture& picture, double shown);
+    static bool isSmall(const Picture& picture, double shown);
     PixelBox boxFrom(std::size_t first) const;
 
     Sharpness sharpness_;

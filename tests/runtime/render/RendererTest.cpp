@@ -1,9 +1,11 @@
 #include "runtime/render/Renderer.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/render/Painter.hpp"
+#include "runtime/render/Picture.hpp"
 #include "tests/runtime/EngineFixture.hpp"
 
 #include <numbers>
+#include <set>
 
 namespace tv {
 namespace {
@@ -233,6 +235,37 @@ TEST_F(RendererTest, SpareTimeDrawsWhatAPanIsAboutToShow) {
     Image fresh(kept.width, kept.height);
     Renderer(engine).render(fresh.canvas());
     EXPECT_TRUE(kept == fresh);
+}
+
+// While a picture zooms, the pixels that it will want next are listed to be drawn in spare time,
+// so that only the frames that start it have to draw any.
+TEST_F(RendererTest, AZoomFindsThePixelsThatItWantsNextReady) {
+    addClips(R"(<clip id="scene"><art src="a.svg#ring" x="300" y="200"/></clip>)");
+    MovieClip& scene = show("scene");
+    DisplayObject& ring = *scene.children().front();
+    const PixelBox box{0, 0, 1024, 768};
+    Image image(box.width(), box.height());
+    DrawList list(Sharpness::Live);
+    int framesThatDrew = 0;
+    std::set<double> scales;
+    for (double scale = 3; scale > 0.5; scale *= 0.97) {
+        ring.scaleX = ring.scaleY = scale;
+        list.clear();
+        list.add(scene, scene.matrix(), box);
+        for (const DrawItem& item : list.items()) {
+            const PixelBox needed = PixelBox::around(item.toRaster.apply(item.box.rect())).grown(2);
+            framesThatDrew += item.raster->missingPixels(needed) > 0 ? 1 : 0;
+            scales.insert(item.raster->scale().x);
+        }
+        paintAreas(list, image.canvas(), {&box, 1}, 0);
+        for (const DrawList::Ahead& ahead : list.ahead()) {
+            ahead.picture->rasterAt(ahead.scale).draw(ahead.area);
+        }
+        Picture::endFrame();
+        tick();
+    }
+    EXPECT_EQ(framesThatDrew, 2);
+    EXPECT_GE(scales.size(), 6U);
 }
 
 TEST_F(RendererTest, WildScalesAndPositionsLeaveNothingBehind) {
