@@ -17,6 +17,8 @@ constexpr double faintest = 1.0 / 256;
 constexpr double longestRasterSide = 16000;
 // Up to this many pixels a picture is sampled from finer pixels than it shows at, to stay crisp.
 constexpr double smallPicture = 300 * 300;
+// How soon a zoom must want new pixels for them to be drawn ahead.
+constexpr double framesOfZoomAhead = 12;
 
 std::uint64_t hashed(std::uint64_t hash, std::initializer_list<double> values) {
     for (const double value : values) {
@@ -154,7 +156,7 @@ void DrawList::addContent(const DisplayObject& object, const State& state, doubl
         const bool resting = isResting(object, state);
         const double size = sizeOf(state.transform);
         const double before = std::exchange(object.drawnSize_, size);
-        const int zoom = before == 0 || size == before ? 0 : size < before ? -1 : 1;
+        const double zoom = before > 0 ? size / before : 1;
         for (const PicturePtr& picture : pictures) {
             addPicture(picture, state, alpha, resting, zoom);
         }
@@ -180,7 +182,7 @@ void DrawList::addGlow(const DisplayObject& object, const State& state, const Gl
         const bool resting = isResting(object, state);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             halos[i] = glowPicture(pictures[i], glow.color, own);
-            addPicture(halos[i], state, alpha, resting, 0);
+            addPicture(halos[i], state, alpha, resting, 1);
         }
     }
     State inner = state;
@@ -232,7 +234,7 @@ void DrawList::addAhead(const PicturePtr& picture, const Matrix& transform, cons
 }
 
 void DrawList::addPicture(const PicturePtr& shared, const State& state, double alpha, bool resting,
-                          int zoom) {
+                          double zoom) {
     const Picture& picture = *shared;
     const Matrix& transform = state.transform;
     const Rect ink = transform.apply(picture.inkBounds());
@@ -279,13 +281,18 @@ void DrawList::addPicture(const PicturePtr& shared, const State& state, double a
     if (item.raster != nullptr && near != item.box) {
         addAhead(shared, transform, near, item.raster->scale());
     }
-    if (item.kind == DrawItem::Kind::Sample && zoom != 0 && sharpness_ == Sharpness::Live) {
-        // The pixels that the zoom will want once these are too fine or too coarse for it.
+    if (item.kind == DrawItem::Kind::Sample && zoom != 1 && sharpness_ == Sharpness::Live) {
+        // The pixels that the zoom will want once these are too fine or too coarse for it, if at
+        // its speed that is a few frames away.
         const double kept = std::abs(item.raster->scale().x);
-        const bool small = isSmall(picture, shownScale(transform));
-        const double shownThen = kept / (small ? (zoom < 0 ? 1.6 : 1.15) : (zoom < 0 ? 2.2 : 0.8));
-        const double next = scaleToSample(picture, shownThen * (zoom < 0 ? 0.99 : 1.01));
-        addAhead(shared, transform, near, {next, next});
+        const double shown = shownScale(transform);
+        const bool small = isSmall(picture, shown);
+        const bool out = zoom < 1;
+        const double shownThen = kept / (small ? (out ? 1.6 : 1.15) : (out ? 2.2 : 0.8));
+        if (std::log(shownThen / shown) / std::log(zoom) < framesOfZoomAhead) {
+            const double next = scaleToSample(picture, shownThen * (out ? 0.99 : 1.01));
+            addAhead(shared, transform, near, {next, next});
+        }
     }
     const Matrix& m = item.toRaster;
     const Rect box = item.box.rect();

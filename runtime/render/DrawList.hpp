@@ -67,9 +67,9 @@ private:
     // `radius` is in target pixels.
     void addGlow(const DisplayObject& object, const State& state, const Glow& glow, double radius,
                  double alpha);
-    // `zoom` is -1 while the picture shrinks, 1 while it grows.
+    // `zoom` is how much larger the picture is than in the last frame.
     void addPicture(const PicturePtr& picture, const State& state, double alpha, bool resting,
-                    int zoom);
+                    double zoom);
     void addAhead(const PicturePtr& picture, const Matrix& transform, const PixelBox& near,
                   Point scale);
     bool isResting(const DisplayObject& object, const State& state);
