@@ -145,7 +145,7 @@ private:
     bool dipped_ = false;
     // How it was last drawn, and since when, to tell a zoom or a turn from a rest.
     mutable std::optional<Point> drawnScale_;
-    mutable double drawnSize_ = 0; // Of its transform, whatever the turn.
+    mutable double drawnSize_ = 0;                 // Of its transform, whatever the turn.
     mutable std::optional<double> rescaledAt_;     // Nothing once it is sharp again.
     mutable std::vector<PicturePtr> glowPictures_; // Of its own pictures, as last drawn.
 };
