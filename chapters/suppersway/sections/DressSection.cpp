@@ -208,11 +208,8 @@ void DressSection::maskaraOpen() {
 void DressSection::openTab(int tab) {
     MovieClip& makeUp = panel();
     makeUp.gotoAndStop(tab);
-    for (int other = 1; other <= 3; ++other) {
-        MovieClip& button = makeUp.clip("tab" + std::to_string(other));
-        // Opening a tab ends any tab's attention look.
-        button.gotoAndStop(other == tab ? 2 : 1);
-    }
+    // Opening a tab ends any tab's attention look.
+    lookSelected(makeUp, "tab", 3, tab);
     if (tab != 1) {
         ringSecNo = 1;
     }
@@ -329,12 +326,10 @@ void DressSection::dressCloseUp() {
 
 void DressSection::onMakeUpHint() {
     logDate("Chapter 2 Boy", "Makeup - Tap on Hint");
-    MovieClip& hint = clip("makeupScreen.hintShow");
-    hint.x = 0;
-    hint.clip("colorSection1").gotoAndStop(Game::takeColorSec1);
-    hint.clip("colorSection2").gotoAndStop(Game::takeColorSec2);
-    hint.clip("colorSection3").gotoAndStop(Game::takeColorSec3);
-    hint.clip("shapeMc").gotoAndStop(Game::takeShape);
+    showHint(clip("makeupScreen.hintShow"), {{"colorSection1", Game::takeColorSec1},
+                                             {"colorSection2", Game::takeColorSec2},
+                                             {"colorSection3", Game::takeColorSec3},
+                                             {"shapeMc", Game::takeShape}});
     if (Game::isTutorial && popup().currentFrame() == stuckFrame) {
         popup().hide();
     }

@@ -118,11 +118,8 @@ void KitchenSection::onTab(int tab) {
 void KitchenSection::openTab(int tab) {
     MovieClip& kitchenPanel = panel();
     kitchenPanel.gotoAndStop(tab);
-    for (int other = 1; other <= 4; ++other) {
-        MovieClip& button = kitchenPanel.clip("tab" + std::to_string(other));
-        // Opening a tab ends any tab's attention look.
-        button.gotoAndStop(other == tab ? 2 : 1);
-    }
+    // Opening a tab ends any tab's attention look.
+    lookSelected(kitchenPanel, "tab", static_cast<int>(tabs.size()), tab);
     const Tab& t = tabOf(tab);
     auto& strip = kitchenPanel.child<MovieClip>(stripPath(tab));
     armItems(strip, t.item, t.picture, dishCount, this,
@@ -191,12 +188,10 @@ void KitchenSection::onDish(int tab, int dish) {
 
 void KitchenSection::onHint() {
     logDate("Chapter 2 Boy", "Select Food - Tap on Hint");
-    MovieClip& hint = clip("hintShow");
-    hint.x = 0;
-    hint.clip("content3").gotoAndStop(Game::takeEntree);
-    hint.clip("content2").gotoAndStop(Game::takeMainCour);
-    hint.clip("content1").gotoAndStop(Game::takeDrink);
-    hint.clip("content4").gotoAndStop(Game::takeDesert);
+    showHint(clip("hintShow"), {{"content3", Game::takeEntree},
+                                {"content2", Game::takeMainCour},
+                                {"content1", Game::takeDrink},
+                                {"content4", Game::takeDesert}});
 }
 
 void KitchenSection::onHintClosed() {

@@ -61,4 +61,13 @@ inline void lookSelected(Sprite& holder, std::string_view prefix, int count, int
     }
 }
 
+// Brings a hint into view, each of its pictures on the frame of what the suitor wants.
+inline void showHint(MovieClip& hint,
+                     std::initializer_list<std::pair<std::string_view, int>> wanted) {
+    hint.x = 0;
+    for (const auto& [picture, frame] : wanted) {
+        hint.clip(picture).gotoAndStop(frame);
+    }
+}
+
 } // namespace tv::suppersway

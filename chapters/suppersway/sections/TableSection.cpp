@@ -112,9 +112,7 @@ void TableSection::onTab(int tab) {
 void TableSection::openTab(int tab) {
     MovieClip& tablePanel = panel();
     tablePanel.gotoAndStop(tab);
-    for (int other = 1; other <= 4; ++other) {
-        tablePanel.clip("tab" + std::to_string(other)).gotoAndStop(other == tab ? 2 : 1);
-    }
+    lookSelected(tablePanel, "tab", static_cast<int>(tabs.size()), tab);
     const Tab& t = tabOf(tab);
     armItems(tablePanel.child<Sprite>(itemsPath(tab)), t.item, t.picture, t.count, this,
              [this, tab](int item) { onPick(tab, item); });
@@ -210,14 +208,13 @@ void TableSection::onPick(int tab, int item) {
 void TableSection::onHint() {
     logDate("Chapter 2 -  Boy", "Design Interior - Tap on Hint");
     MovieClip& hint = clip("hintShow");
-    hint.x = 0;
     hint.gotoAndStop(1);
-    hint.clip("colorSection1").gotoAndStop(Game::takeColorSec1);
-    hint.clip("colorSection2").gotoAndStop(Game::takeColorSec2);
-    hint.clip("colorSection3").gotoAndStop(Game::takeColorSec3);
-    hint.clip("shape1").gotoAndStop(shape1);
-    hint.clip("shape2").gotoAndStop(shape2);
-    hint.clip("flowerMc").gotoAndStop(Game::takeFlower);
+    showHint(hint, {{"colorSection1", Game::takeColorSec1},
+                    {"colorSection2", Game::takeColorSec2},
+                    {"colorSection3", Game::takeColorSec3},
+                    {"shape1", shape1},
+                    {"shape2", shape2},
+                    {"flowerMc", Game::takeFlower}});
     if (Game::isTutorial && !show4) {
         show4 = true;
         popup().moveOutOfView();
