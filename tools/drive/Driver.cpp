@@ -217,6 +217,12 @@ void Driver::release(const Target& target) {
     checkFaults();
 }
 
+void Driver::hold(const Target& target, double ms) {
+    press(target);
+    wait(ms);
+    release(target);
+}
+
 void Driver::wheel(double notches) {
     engine_.wheel(notches);
     checkFaults();

@@ -58,6 +58,8 @@ public:
     void press(const Target& target, int clicks = 1);
     void move(const Target& target);
     void release(const Target& target);
+    // Presses, waits and lets go there.
+    void hold(const Target& target, double ms);
     // Where the finger is.
     void release() { release(engine_.pointer().position()); }
     // Downward.

@@ -168,9 +168,7 @@ TEST(Table, TheArrowsScrollAStripWhileHeldAndNoFurtherThanItsEnds) {
     visit.tap("TablePanelMc.tab4");
     MovieClip& strip = visit.clip("FlowerContainer");
     const double home = strip.x;
-    visit.press("rightArrow_Btn");
-    visit.wait(3000);
-    visit.release("rightArrow_Btn");
+    visit.hold("rightArrow_Btn", 3000);
     const double far = strip.x;
     EXPECT_LT(far, home);
     // The last flower stands wholly in the window.
@@ -178,9 +176,7 @@ TEST(Table, TheArrowsScrollAStripWhileHeldAndNoFurtherThanItsEnds) {
     EXPECT_LE(strip.child("Flower6").stageBounds().right(), window.right() + 1);
     visit.wait(500);
     EXPECT_EQ(strip.x, far);
-    visit.press("leftArrow_Btn");
-    visit.wait(3000);
-    visit.release("leftArrow_Btn");
+    visit.hold("leftArrow_Btn", 3000);
     EXPECT_EQ(strip.x, home);
 }
 
@@ -206,13 +202,9 @@ TEST(Kitchen, TheDateButtonNamesMissingCoursesAndTheStripMovesSixSteps) {
     visit.tap("popupMc.panel");
     MovieClip& strip = visit.clip("EntreeContainer");
     const double home = strip.x;
-    visit.press("rightArrow_Btn");
-    visit.wait(2000);
-    visit.release("rightArrow_Btn");
+    visit.hold("rightArrow_Btn", 2000);
     EXPECT_EQ(strip.x, home - 90);
-    visit.press("leftArrow_Btn");
-    visit.wait(2000);
-    visit.release("leftArrow_Btn");
+    visit.hold("leftArrow_Btn", 2000);
     EXPECT_EQ(strip.x, home);
     for (int tab = 1; tab <= 3; ++tab) {
         visit.tap("KitchenPanelMc.tab" + std::to_string(tab));
