@@ -261,15 +261,14 @@ private:
                    from, to);
         keepInside(u - v - whole(ink.lowDifference - 2), du - dv,
                    whole(ink.highDifference - ink.lowDifference + 4), from, to);
-        // The ends of the row that still fall on clear pixels only are left out too. A row that is
-        // not turned reads two rows of the raster, and keeps to the columns of their ink.
+        // A row that is not turned reads two rows of the raster, and keeps to the columns of their
+        // ink. A turned one is sampled across the octagon: walking its ends in to the ink, pixel by
+        // pixel, took longer than sampling the clear pixels eight at a time.
         const Raster& raster = *item.raster;
-        const auto rowOf = [&](std::int64_t x) {
-            return static_cast<int>((v + dv * x) >> 16) + source.box.top;
-        };
         if (dv == 0) {
-            const Run upper = raster.inkOn(rowOf(0));
-            const Run lower = raster.inkOn(rowOf(0) + 1);
+            const int row = static_cast<int>(v >> 16) + source.box.top;
+            const Run upper = raster.inkOn(row);
+            const Run lower = raster.inkOn(row + 1);
             const Run both = upper.isEmpty()   ? lower
                              : lower.isEmpty() ? upper
                                                : Run{std::min(upper.left, lower.left),
@@ -279,18 +278,6 @@ private:
             }
             const int left = both.left - source.box.left;
             keepInside(u - whole(left - 1), du, whole(both.width() + 1) - 1, from, to);
-        }
-        const auto inked = [&](std::int64_t x) {
-            const int column = static_cast<int>((u + du * x) >> 16) + source.box.left;
-            const Run near{column, column + 2};
-            return !raster.inkOn(rowOf(x)).within(near).isEmpty() ||
-                   !raster.inkOn(rowOf(x) + 1).within(near).isEmpty();
-        };
-        while (from < to && !inked(from)) {
-            ++from;
-        }
-        while (from < to && !inked(to - 1)) {
-            --to;
         }
         if (from < to) {
             const int count = static_cast<int>(to - from);
