@@ -40,6 +40,8 @@ public:
         return radius_ == 0 && paint_.strokeWidth == 0 ? std::optional(paint_.fill) : std::nullopt;
     }
 
+    bool paintsApart() const override { return true; }
+
     void paint(cairo_t* cairo) const override {
         const Rect core = rect_.inflated(-radius_);
         const Point corners[] = {{core.right(), core.bottom()},
@@ -72,6 +74,8 @@ public:
                                                                                 2);
     }
 
+    bool paintsApart() const override { return true; }
+
     void paint(cairo_t* cairo) const override {
         for (const Point& point : points_) {
             cairo_line_to(cairo, point.x, point.y);
@@ -97,6 +101,8 @@ public:
     }
 
     bool covers(Point point) const override { return bounds().contains(point); }
+
+    bool paintsApart() const override { return true; }
 
     void paint(cairo_t* cairo) const override {
         cairo_scale(cairo, 1 / pixelsPerUnit_, 1 / pixelsPerUnit_);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <unordered_map>
 
 namespace tv {
 namespace {
@@ -23,6 +24,8 @@ constexpr std::int64_t sharedRepaint = 300'000;
 // So is one that samples more than a million pixels, as a zoom over a whole scene does, in a
 // window of any size.
 constexpr std::int64_t sharedSampling = 1'000'000;
+// Pictures are drawn on a few threads when there are more pixels of them to draw than this.
+constexpr std::int64_t sharedDrawing = 100'000;
 unsigned mostThreads = 4;
 
 std::int64_t pixelsOf(const PixelBox& box) {
@@ -315,6 +318,81 @@ private:
     std::vector<Run> cover_;
 };
 
+unsigned threadsFor(bool shared) {
+    return shared ? std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads) : 1;
+}
+
+// Runs `work` on the caller's thread and on threads - 1 more, and waits for all of them.
+template <typename Work>
+void onThreads(unsigned threads, const Work& work) {
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+}
+
+// Draws what the items want of their rasters and is not drawn yet. A scene that comes into view
+// wants many pictures at once, and those that can be drawn apart are shared by a few threads, all
+// the rasters of one picture on the same thread.
+void drawRasters(const DrawList& list, const PixelBox& all) {
+    std::vector<std::pair<Raster*, PixelBox>> wanted;
+    for (const DrawItem& item : list.items()) {
+        const PixelBox shown = item.box.intersection(all);
+        if (item.raster != nullptr && !shown.isEmpty()) {
+            wanted.emplace_back(item.raster, sourceOf(item, shown));
+            item.raster->reserve(wanted.back().second);
+        }
+    }
+    Picture::makeRoom();
+    // In the order of the list, so that each picture is read and drawn in the same order every
+    // time.
+    struct Work {
+        const Picture* picture;
+        std::vector<std::pair<Raster*, PixelBox>> rasters;
+        std::int64_t pixels = 0;
+    };
+    std::vector<Work> byPicture;
+    std::unordered_map<const Picture*, std::size_t> indexOf;
+    for (const auto& [raster, box] : wanted) {
+        if (const std::int64_t missing = raster->missingPixels(box); missing > 0) {
+            const Picture* picture = &raster->picture();
+            const auto [at, isNew] = indexOf.try_emplace(picture, byPicture.size());
+            if (isNew) {
+                byPicture.push_back({picture});
+            }
+            Work& work = byPicture[at->second];
+            work.rasters.emplace_back(raster, box);
+            work.pixels += missing;
+        }
+    }
+    for (const Work& work : byPicture) {
+        work.picture->prepareToPaint();
+    }
+    std::vector<const Work*> apart;
+    std::vector<const Work*> alone;
+    std::int64_t pixelsApart = 0;
+    for (const Work& work : byPicture) {
+        (work.picture->paintsApart() ? apart : alone).push_back(&work);
+        pixelsApart += work.picture->paintsApart() ? work.pixels : 0;
+    }
+    // The largest first, so that the threads end at about the same time.
+    std::ranges::stable_sort(apart, std::greater{}, &Work::pixels);
+    std::atomic<std::size_t> next = 0;
+    onThreads(threadsFor(apart.size() > 1 && pixelsApart > sharedDrawing), [&] {
+        for (std::size_t i = next++; i < apart.size(); i = next++) {
+            for (const auto& [raster, box] : apart[i]->rasters) {
+                raster->draw(box);
+            }
+        }
+    });
+    for (const Work* work : alone) {
+        for (const auto& [raster, box] : work->rasters) {
+            raster->draw(box);
+        }
+    }
+}
+
 } // namespace
 
 void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const PixelBox> areas,
@@ -323,17 +401,7 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
     for (const PixelBox& area : areas) {
         all = all.united(area);
     }
-    const auto forEachRaster = [&](void (Raster::*act)(const PixelBox&)) {
-        for (const DrawItem& item : list.items()) {
-            const PixelBox shown = item.box.intersection(all);
-            if (item.raster != nullptr && !shown.isEmpty()) {
-                (item.raster->*act)(sourceOf(item, shown));
-            }
-        }
-    };
-    forEachRaster(&Raster::reserve);
-    Picture::makeRoom();
-    forEachRaster(&Raster::draw);
+    drawRasters(list, all);
     std::vector<PixelBox> bands;
     std::int64_t pixels = 0;
     for (const PixelBox& area : areas) {
@@ -354,15 +422,9 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
     for (const DrawItem& item : list.items()) {
         sampled += item.kind == Kind::Sample ? pixelsOf(item.box.intersection(all)) : 0;
     }
-    const bool shared =
-        (pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint) || sampled > sharedSampling;
-    const unsigned threads =
-        shared ? std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads) : 1;
-    std::vector<std::jthread> helpers;
-    for (unsigned i = 1; i < threads; ++i) {
-        helpers.emplace_back(paintSome);
-    }
-    paintSome();
+    onThreads(threadsFor((pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint) ||
+                         sampled > sharedSampling),
+              paintSome);
 }
 
 void limitPaintThreads(unsigned most) {

@@ -22,6 +22,11 @@ public:
     // The box around all paint, where that is not bounds().
     virtual Rect inkBounds() const { return bounds(); }
     virtual void paint(_cairo* cairo) const = 0;
+    // Whether paint() may run on another thread beside other pictures' paint(), touching nothing
+    // that they or the drawing thread share. Ready to be asked on the drawing thread once
+    // prepareToPaint() has been called, and true only until the drawing thread does more.
+    virtual bool paintsApart() const { return false; }
+    virtual void prepareToPaint() const {}
     // Whether a touch at this point is on it.
     virtual bool covers(Point point) const;
     // The colour of a picture that is nothing but its filled bounds.

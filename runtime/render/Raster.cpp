@@ -6,6 +6,7 @@
 #include "runtime/render/PixelMemory.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tv {
 namespace {
@@ -14,7 +15,8 @@ constexpr int rim = 2;
 constexpr int longestWholeSide = 512;
 constexpr int largeTileSide = 96;
 
-std::size_t allBytes = 0;
+// Rasters of different pictures may be drawn on different threads at once.
+std::atomic<std::size_t> allBytes = 0;
 
 void turnOver(const Canvas& canvas, const PixelBox& area, bool sideways, bool upsideDown) {
     for (int y = area.top; sideways && y < area.bottom; ++y) {

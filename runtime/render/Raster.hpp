@@ -47,6 +47,7 @@ public:
     Raster(const Picture& picture, Point scale);
     ~Raster();
 
+    const Picture& picture() const { return picture_; }
     Point scale() const { return scale_; }
     const PixelBox& box() const { return canvas_.box; }
     // Valid where draw() has been asked for.

@@ -19,7 +19,8 @@ std::size_t parsedText = 0;
 } // namespace
 
 SvgPicture::SvgPicture(std::string name, std::string body, std::optional<Rect> page, bool hasLayers)
-    : name_(std::move(name)), body_(std::move(body)), hasLayers_(hasLayers), bounds_(page) {}
+    : name_(std::move(name)), body_(std::move(body)), hasLayers_(hasLayers),
+      hasText_(body_.find("<text") != std::string::npos), bounds_(page) {}
 
 SvgPicture::~SvgPicture() {
     dropDocument();
@@ -74,6 +75,11 @@ Rect SvgPicture::bounds() const {
         }
     }
     return *bounds_;
+}
+
+void SvgPicture::prepareToPaint() const {
+    bounds();
+    document();
 }
 
 void SvgPicture::paint(cairo_t* cairo) const {

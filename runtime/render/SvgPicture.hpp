@@ -19,6 +19,10 @@ public:
     const std::string& body() const { return body_; }
     Rect bounds() const override;
     void paint(_cairo* cairo) const override;
+    // Once parsed, a document is drawn by itself, but its texts would be laid out by the fonts of
+    // the thread that draws them.
+    bool paintsApart() const override { return document_ != nullptr && !hasText_; }
+    void prepareToPaint() const override;
 
 private:
     _RsvgHandle* document() const;
@@ -27,6 +31,7 @@ private:
     std::string name_;
     std::string body_;
     bool hasLayers_;
+    bool hasText_;
     mutable std::optional<Rect> bounds_;
     mutable std::shared_ptr<_RsvgHandle> document_;
     mutable Point origin_; // The point of the drawing that is the parsed document's corner.

@@ -11,8 +11,9 @@ namespace tv {
 namespace {
 
 struct RendererTest : test::EngineFixture {
-    void SetUp() override {
-        addFile("art/a.svg", R"(<svg>
+    void SetUp() override { addFile("art/a.svg", art); }
+
+    static constexpr const char* art = R"(<svg>
           <rect id="wide" width="5000" height="900" fill='url(#sky)'/>
           <linearGradient id="sky"><stop stop-color="#00f"/><stop offset="1" stop-color="#f00"/></linearGradient>
           <g id="pair" fill="{coat}"><g opacity=".99"><rect x="-40" width="30" height="30"/></g></g>
@@ -21,8 +22,7 @@ struct RendererTest : test::EngineFixture {
           <g id="ring"><circle cx="30" cy="30" r="24" fill="none" stroke="#0c0" stroke-width="10"/></g>
           <g id="corners"><rect width="2" height="2" fill="#f00"/><rect x="58" y="58" width="2" height="2" fill="#00f"/>
             <path d="M0.5 59.5 L59.5 0.5" stroke="#0f0" stroke-width="0.5"/><rect x="58" width="2" height="2" fill="#ff0" fill-opacity=".5"/></g>
-        </svg>)");
-    }
+        </svg>)";
 
     static constexpr const char* paints = R"(<clip id="scene">
       <rect width="1024" height="768" fill="#000"/>
@@ -73,6 +73,41 @@ TEST_F(RendererTest, ALargeRepaintGivesTheSamePixelsOnSeveralThreadsAsOnOne) {
             << "from row " << top;
     }
     EXPECT_NE(shared.at(2250, 843), shared.at(10, 10));
+}
+
+// A scene that comes into view draws its pictures on a few threads. The second scene is the first
+// with pictures of its own, told apart by a word that changes no pixel, so that they are drawn
+// afresh.
+TEST_F(RendererTest, PicturesDrawnOnSeveralThreadsHaveThePixelsOfOne) {
+    std::string copy = art;
+    for (std::size_t at = copy.find(" id="); at != std::string::npos;
+         at = copy.find(" id=", at + 16)) {
+        copy.insert(at, R"( class="b")");
+    }
+    addFile("art/b.svg", copy);
+    const auto scene = [](const std::string& file) {
+        return R"(<clip id=")" + file + R"(">
+          <art src=")" +
+               file + R"(#wide" scale="0.3"/>
+          <art src=")" +
+               file + R"(#ring" x="100" y="40" scale="9"/>
+          <art src=")" +
+               file + R"(#corners" x="700" y="200" scale="8" rotation="20"/>
+          <art src=")" +
+               file + R"(#clipped" x="300" y="400" scale="6" alpha="0.8"/>
+          <art src=")" +
+               file + R"(#pair" coat="#f80" x="900" y="500" scale="5" rotation="-40"/>
+        </clip>)";
+    };
+    addClips(scene("a.svg") + scene("b.svg"));
+    const PixelBox box{0, 0, 1440, 1080};
+    const Matrix transform = Matrix::scaling(1.40625, 1.40625);
+    limitPaintThreads(1);
+    const Image one = paintAlone(show("a.svg"), transform, box, Sharpness::Live);
+    limitPaintThreads(4);
+    const Image several = paintAlone(show("b.svg"), transform, box, Sharpness::Live);
+    EXPECT_TRUE(one == several);
+    EXPECT_GT(std::ranges::count_if(one.pixels, [](auto pixel) { return pixel != 0; }), 500'000);
 }
 
 // Opaque parts hide what lies under them, and what rests is copied run by run: none of that may
