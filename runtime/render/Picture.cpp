@@ -81,7 +81,9 @@ void Picture::makeRoom() {
     std::vector<std::pair<const Picture*, std::list<Raster>::iterator>> idle;
     for (const Picture* picture : withRasters) {
         for (auto raster = picture->rasters_.begin(); raster != picture->rasters_.end(); ++raster) {
-            if (raster->lastUsed < round) {
+            // What the last frame showed stays too: pixels are also drawn between frames, for
+            // a hit test or a bitmap, and the next frame will want them again.
+            if (raster->lastUsed + 1 < round) {
                 idle.emplace_back(picture, raster);
             }
         }

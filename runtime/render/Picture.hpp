@@ -43,7 +43,7 @@ public:
     Raster* rasterBetween(double least, double most) const;
 
     // Lets the pixels that were used longest ago go, down to the limit. Those that were asked for
-    // in this frame stay.
+    // in this frame or the last stay.
     static void makeRoom();
     // No reference to a raster may be held across this.
     static void endFrame();

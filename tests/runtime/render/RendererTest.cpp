@@ -274,6 +274,34 @@ TEST_F(RendererTest, SpareTimeDrawsWhatAPanIsAboutToShow) {
 
 // While a picture zooms, the pixels that it will want next are listed to be drawn in spare time,
 // so that only the frames that start it have to draw any.
+// Pixels are also drawn between frames, for a hit test or a bitmap. When the pictures' budget is
+// full, that must not throw away what the screen shows, or each frame draws it all again.
+TEST_F(RendererTest, DrawingBetweenFramesKeepsThePixelsThatTheScreenShows) {
+    addClips(R"(<clip id="scene">
+      <art src="a.svg#wide" scale="0.9"/><art src="a.svg#ring" x="10" y="10"/>
+    </clip>)");
+    MovieClip& scene = show("scene");
+    Image window(3840, 2160);
+    Renderer renderer(engine);
+    const auto missing = [&] {
+        DrawList list(Sharpness::Live);
+        list.add(scene, renderer.stageToCanvas(window.canvas().box) * scene.matrix(),
+                 window.canvas().box);
+        std::int64_t pixels = 0;
+        for (const DrawItem& item : list.items()) {
+            pixels += item.raster->missingPixels(
+                PixelBox::around(item.toRaster.apply(item.box.rect())).grown(2));
+        }
+        return pixels;
+    };
+    renderer.render(window.canvas());
+    ASSERT_GT(Raster::totalBytes(), std::size_t{32} << 20);
+    tick();
+    const DisplayObject& ring = *scene.children().back();
+    paintAlone(ring, Matrix::scaling(5, 5), {0, 0, 300, 300}, Sharpness::Any);
+    EXPECT_EQ(missing(), 0);
+}
+
 TEST_F(RendererTest, AZoomFindsThePixelsThatItWantsNextReady) {
     addClips(R"(<clip id="scene"><art src="a.svg#ring" x="300" y="200"/></clip>)");
     MovieClip& scene = show("scene");
