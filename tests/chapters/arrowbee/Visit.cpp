@@ -1,18 +1,9 @@
 #include "tests/chapters/arrowbee/Visit.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
-#include "tests/support/Files.hpp"
-
 namespace tv::arrowbee {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(std::move(options)) {
-    if (openLevels > 1) {
-        std::string flags = "true";
-        for (int level = 2; level <= 7; ++level) {
-            flags += level <= openLevels ? ",true" : ",false";
-        }
-        test::putFile(storePath(), R"({"previouslyViewed":true,"levelCompleted":[)" + flags + "]}");
-    }
+Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("arrowbee", "1545", options) {
+    putStore(levelsOpen(openLevels, 7));
     openChapter(gridPosition);
     until("play_btn");
 }
@@ -41,10 +32,6 @@ int Visit::wasteArrows() {
         ++arrows;
     }
     return arrows;
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "arrowbee", "1545");
 }
 
 } // namespace tv::arrowbee

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tools/drive/Driver.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::arrowbee {
 
 using Lines = std::vector<std::string>;
 
 // The real game, standing on Arrowbee's title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 7;
 
@@ -21,8 +21,6 @@ public:
     void shoot(Point to);
     // Drops arrows at the archer's feet until the level is lost, and counts them.
     int wasteArrows();
-
-    std::string storePath();
 };
 
 } // namespace tv::arrowbee

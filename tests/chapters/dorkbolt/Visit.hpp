@@ -1,15 +1,14 @@
 #pragma once
 
 #include "tests/chapters/dorkbolt/Player.hpp"
-
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::dorkbolt {
 
 using Lines = std::vector<std::string>;
 
 // The game, with Dorkbolt opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 6;
 
@@ -21,15 +20,7 @@ public:
     // Runs into creeps until the level is lost.
     void loseLevel();
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
-
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 } // namespace tv::dorkbolt

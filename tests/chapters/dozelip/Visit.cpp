@@ -24,9 +24,10 @@ std::string SavedGame::storePath() const {
 }
 
 Visit::Visit(const SavedGame& saved, int seed, const std::string& language)
-    : Driver({.dataFolder = saved.folder(),
-              .seed = static_cast<std::uint64_t>(seed),
-              .language = language}) {
+    : ChapterVisit("dozelip", "1111",
+                   {.dataFolder = saved.folder(),
+                    .seed = static_cast<std::uint64_t>(seed),
+                    .language = language}) {
     constexpr int gridPosition = 2;
     openChapter(gridPosition);
     until("playBtn");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ private:
 };
 
 // A run of the game, opened on Dozelip's title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     explicit Visit(const SavedGame& saved, int seed = 1, const std::string& language = "en");
 

@@ -1,17 +1,15 @@
 #include "tests/chapters/envybird/Visit.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
-#include "tests/support/Files.hpp"
-
 namespace tv::envybird {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(std::move(options)) {
+Visit::Visit(int openLevels, DriverOptions options)
+    : ChapterVisit("envybird", "envybird", options) {
     if (openLevels > 1) {
         const Value open = Value::list({1, 1, openLevels > 2 ? 1 : 0});
         const Value store = Value::record({{"previouslyViewed", true},
                                            {"levelCompleted", Value::list({0, 0, 0})},
                                            {"levelUnlocked", open}});
-        test::putFile(storePath(), store.toJson());
+        putStore(store);
     }
     openChapter(gridPosition);
     forgetEvents();
@@ -22,14 +20,6 @@ void Visit::startLevel(int level) {
         tap(sees("select_btn") ? "select_btn" : "play_btn");
     }
     tap("btn_" + std::to_string(level));
-}
-
-std::string Visit::stored(std::string_view key) {
-    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "envybird", "envybird");
 }
 
 } // namespace tv::envybird

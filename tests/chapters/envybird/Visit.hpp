@@ -1,13 +1,14 @@
 #pragma once
 
 #include "tests/chapters/envybird/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::envybird {
 
 using Lines = std::vector<std::string>;
 
 // The game, with Envybird opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 5;
 
@@ -17,13 +18,7 @@ public:
     // From the title, the level select or an end screen.
     void startLevel(int level);
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 } // namespace tv::envybird

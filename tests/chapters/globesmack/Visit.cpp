@@ -1,6 +1,5 @@
 #include "tests/chapters/globesmack/Visit.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
 namespace tv::globesmack {
@@ -11,10 +10,9 @@ Value unlockedStore() {
         .value();
 }
 
-Visit::Visit(const Value& store, DriverOptions options) : Driver(std::move(options)) {
-    if (!store.isNull()) {
-        test::putFile(storePath(), store.toJson());
-    }
+Visit::Visit(const Value& store, DriverOptions options)
+    : ChapterVisit("globesmack", "gameId", options, Requests::Whole) {
+    putStore(store);
     openChapter(gridPosition);
     forgetEvents();
 }
@@ -34,26 +32,6 @@ void Visit::startLevel(int level) {
     if (level == 1) {
         settleAndTap("start_btn");
     }
-}
-
-std::string Visit::stored(std::string_view key) {
-    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
-}
-
-Lines Visit::takeRequests() {
-    Lines requests;
-    for (const std::string& line : events()) {
-        if (line.starts_with("stage ") || line.starts_with("analytics ") ||
-            line.starts_with("achievement ")) {
-            requests.push_back(line);
-        }
-    }
-    forgetEvents();
-    return requests;
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "globesmack", "gameId");
 }
 
 } // namespace tv::globesmack

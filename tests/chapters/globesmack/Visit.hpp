@@ -1,15 +1,15 @@
 #pragma once
 
 #include "tests/chapters/globesmack/Player.hpp"
-
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::globesmack {
 
 using Lines = std::vector<std::string>;
 
-// The game, with Globesmack opened from the grid and on its title.
-class Visit : public Driver {
+// The game, with Globesmack opened from the grid and on its title. Its requests are the
+// analytics, stage and achievement lines as they were printed.
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 1;
 
@@ -21,15 +21,7 @@ public:
     // Taps once the screen has settled.
     void settleAndTap(const std::string& name);
 
-    // What the chapter has flushed, as JSON under a key.
-    std::string stored(std::string_view key);
-    // The analytics, stage and achievement lines so far, which it then forgets.
-    Lines takeRequests();
-
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 // The store of tests/chapters/globesmack/unlocked.

@@ -1,9 +1,5 @@
 #include "tests/chapters/gownglow/Visit.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
-#include "tests/support/Files.hpp"
-#include "tests/support/Requests.hpp"
-
 namespace tv::gownglow {
 
 namespace {
@@ -16,7 +12,7 @@ Value unlockedStore() {
 
 } // namespace
 
-Visit::Visit(bool unlocked, DriverOptions options) : Driver(options) {
+Visit::Visit(bool unlocked, DriverOptions options) : ChapterVisit("gownglow", "1546", options) {
     player.reseed(options.seed);
     if (unlocked) {
         putStore(unlockedStore());
@@ -25,7 +21,8 @@ Visit::Visit(bool unlocked, DriverOptions options) : Driver(options) {
     forgetEvents();
 }
 
-Visit::Visit(const std::array<int, 6>& stars, DriverOptions options) : Driver(options) {
+Visit::Visit(const std::array<int, 6>& stars, DriverOptions options)
+    : ChapterVisit("gownglow", "1546", options) {
     player.reseed(options.seed);
     Value store = unlockedStore();
     for (int board = 1; board <= 6; ++board) {
@@ -37,10 +34,6 @@ Visit::Visit(const std::array<int, 6>& stars, DriverOptions options) : Driver(op
     putStore(store);
     openChapter(gridPosition);
     forgetEvents();
-}
-
-void Visit::putStore(const Value& store) {
-    test::putFile(storePath(), store.toJson());
 }
 
 void Visit::openFinale() {
@@ -64,20 +57,6 @@ void Visit::startLevel(int level) {
         tap("level_" + std::to_string(level));
     }
     wait(300);
-}
-
-std::string Visit::stored(std::string_view key) {
-    return test::storedJson(storePath(), key);
-}
-
-Lines Visit::takeRequests() {
-    Lines requests = test::requestsIn(events());
-    forgetEvents();
-    return requests;
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "gownglow", "1546");
 }
 
 } // namespace tv::gownglow

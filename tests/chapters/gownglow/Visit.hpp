@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/storage/Value.hpp"
 #include "tests/chapters/gownglow/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace tv::gownglow {
 using Lines = std::vector<std::string>;
 
 // The game, with Gownglow opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 10;
 
@@ -25,16 +25,7 @@ public:
     // From the title, through the tutorial and the level select, to the story of that level.
     void startLevel(int level);
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
-
     Player player{*this};
-
-private:
-    void putStore(const Value& store);
-    std::string storePath();
 };
 
 } // namespace tv::gownglow

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "tests/chapters/hedgewink/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::hedgewink {
 
 // The game, with Hedgewink opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 8;
 
@@ -13,8 +14,6 @@ public:
 
     // From the title to the instructions.
     void startLevel();
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
 
     Player player{*this};
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "tests/chapters/snoopetta/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::snoopetta {
 
 using Lines = std::vector<std::string>;
 
 // The game, with Snoopetta opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 0;
 
@@ -17,15 +18,7 @@ public:
     // From the title or an end panel, to the dress-up of that level.
     void startLevel(int level);
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
-
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 } // namespace tv::snoopetta

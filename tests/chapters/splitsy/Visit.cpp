@@ -2,10 +2,7 @@
 
 #include "tests/chapters/splitsy/Player.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
-#include "runtime/storage/Value.hpp"
 #include "runtime/timeline/MovieClip.hpp"
-#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +10,8 @@
 
 namespace tv::splitsy {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(std::move(options)) {
-    if (openLevels > 1) {
-        const Value flags = Value::list({true, true, openLevels > 2});
-        const Value store = Value::record({{"previouslyViewed", true}, {"levelCompleted", flags}});
-        test::putFile(storePath(), store.toJson());
-    }
+Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("splitsy", "1272", options) {
+    putStore(levelsOpen(openLevels, 3));
     openChapter(gridPosition);
     forgetEvents();
 }
@@ -35,26 +28,6 @@ void Visit::loseByLust() {
         throw std::runtime_error("the level was won");
     }
     wait(1000); // The buttons fade in.
-}
-
-std::string Visit::stored(std::string_view key) {
-    return Value::parseJson(test::contentsOf(storePath())).value()[key].toJson();
-}
-
-Lines Visit::takeRequests() {
-    Lines requests;
-    for (const std::string& line : events()) {
-        if (line.starts_with("stage ") || line.starts_with("analytics ")) {
-            const std::string request = line.substr(line.find(' ') + 1);
-            requests.push_back(request.substr(0, request.find("|Tap|")));
-        }
-    }
-    forgetEvents();
-    return requests;
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "splitsy", "1272");
 }
 
 Park::Park(int park) {

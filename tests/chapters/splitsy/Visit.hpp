@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/drive/Driver.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@ namespace tv::splitsy {
 using Lines = std::vector<std::string>;
 
 // The game, with Splitsy opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 9;
 
@@ -22,14 +22,6 @@ public:
     void startLevel(int level);
     // Leaves the old man alone until his meter ends the level.
     void loseByLust();
-
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
-
-private:
-    std::string storePath();
 };
 
 // A park with every level open, and its people by couple.

@@ -6,16 +6,11 @@
 
 namespace tv::suppersway {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(options) {
+Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("suppersway", "1577", options) {
     player.reseed(options.seed);
+    putStore(levelsOpen(openLevels, 6));
     if (openLevels > 1) {
-        Value flags = Value::repeated(6, false);
-        for (int level = 0; level < openLevels; ++level) {
-            flags.set(level, true);
-        }
-        const Value store = Value::record({{"previouslyViewed", true}, {"levelCompleted", flags}});
-        test::putFile(storePath("1577"), store.toJson());
-        test::putFile(storePath("suppersway"), Value::record({{"skip", true}}).toJson());
+        test::putFile(skipPath(), Value::record({{"skip", true}}).toJson());
     }
     openChapter(gridPosition);
     forgetEvents();
@@ -32,22 +27,12 @@ void Visit::openProfile(int level) {
     wait(400);
 }
 
-std::string Visit::stored(std::string_view key) {
-    return test::storedJson(storePath("1577"), key);
-}
-
 std::string Visit::storedSkip() {
-    return test::storedJson(storePath("suppersway"), "skip");
+    return test::storedJson(skipPath(), "skip");
 }
 
-Lines Visit::takeRequests() {
-    Lines requests = test::requestsIn(events());
-    forgetEvents();
-    return requests;
-}
-
-std::string Visit::storePath(std::string_view store) {
-    return LocalStore::pathOf(engine().dataFolder(), "suppersway", store);
+std::string Visit::skipPath() {
+    return LocalStore::pathOf(engine().dataFolder(), "suppersway", "suppersway");
 }
 
 } // namespace tv::suppersway

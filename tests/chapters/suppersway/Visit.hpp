@@ -1,13 +1,15 @@
 #pragma once
 
 #include "tests/chapters/suppersway/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::suppersway {
 
 using Lines = std::vector<std::string>;
 
-// The game, with Suppersway opened from the grid and on its intro.
-class Visit : public Driver {
+// The game, with Suppersway opened from the grid and on its intro. Besides the store of its
+// suitors, the chapter keeps one that says whether the tutorial is done.
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 4;
 
@@ -17,16 +19,13 @@ public:
     // From the intro, an end screen or the level select, to the profile of that suitor.
     void openProfile(int level);
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
+    // Whether the tutorial is done, as JSON.
     std::string storedSkip();
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
 
     Player player{*this};
 
 private:
-    std::string storePath(std::string_view store);
+    std::string skipPath();
 };
 
 } // namespace tv::suppersway

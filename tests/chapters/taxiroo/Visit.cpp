@@ -1,18 +1,10 @@
 #include "tests/chapters/taxiroo/Visit.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
-#include "tests/support/Files.hpp"
-#include "tests/support/Requests.hpp"
-
 namespace tv::taxiroo {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(options) {
+Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("taxiroo", "1278", options) {
     player.reseed(options.seed);
-    if (openLevels > 1) {
-        const Value flags = Value::list({true, true, openLevels > 2, openLevels > 3});
-        const Value store = Value::record({{"previouslyViewed", true}, {"levelCompleted", flags}});
-        test::putFile(storePath(), store.toJson());
-    }
+    putStore(levelsOpen(openLevels, 4));
     openChapter(gridPosition);
     forgetEvents();
 }
@@ -30,20 +22,6 @@ void Visit::startLevel(int level) {
     }
     wait(600);
     tap("level_" + std::to_string(level));
-}
-
-std::string Visit::stored(std::string_view key) {
-    return test::storedJson(storePath(), key);
-}
-
-Lines Visit::takeRequests() {
-    Lines requests = test::requestsIn(events());
-    forgetEvents();
-    return requests;
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "taxiroo", "1278");
 }
 
 } // namespace tv::taxiroo

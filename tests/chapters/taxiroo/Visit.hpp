@@ -1,13 +1,14 @@
 #pragma once
 
 #include "tests/chapters/taxiroo/Player.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::taxiroo {
 
 using Lines = std::vector<std::string>;
 
 // The game, with Taxiroo opened from the grid and on its title.
-class Visit : public Driver {
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 11;
 
@@ -17,15 +18,7 @@ public:
     // From the title or a result screen, through the level select, to the ride.
     void startLevel(int level);
 
-    // What the chapter has flushed under a key, as JSON.
-    std::string stored(std::string_view key);
-    // The analytics and stage events so far, which it then forgets.
-    Lines takeRequests();
-
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 } // namespace tv::taxiroo

@@ -1,19 +1,19 @@
 #include "tests/chapters/tiptoad/Visit.hpp"
 
 #include "contract/ChapterText.hpp"
-#include "runtime/storage/LocalStore.hpp"
 #include "runtime/xml/XmlNode.hpp"
 #include "tests/support/Files.hpp"
 
 namespace tv::tiptoad {
 
-Visit::Visit(int openLevels, DriverOptions options) : Driver(std::move(options)) {
+Visit::Visit(int openLevels, DriverOptions options)
+    : ChapterVisit("tiptoad", "Tiptoad", options, Requests::Whole) {
     if (openLevels > 1) {
         const Value store =
             Value::record({{"previouslyViewed", true},
                            {"levelCompleted", Value::list({1, openLevels > 2 ? 1 : 0, 0})},
                            {"levelUnlocked", Value::list({1, 1, openLevels > 2 ? 1 : 0})}});
-        test::putFile(storePath(), store.toJson());
+        putStore(store);
     }
     openChapter(gridPosition);
     forgetEvents();
@@ -39,30 +39,10 @@ void Visit::startLevel(int level) {
     wait(100);
 }
 
-Value Visit::stored() {
-    return Value::parseJson(test::contentsOf(storePath())).value_or(Value());
-}
-
-Lines Visit::takeRequests() {
-    Lines requests;
-    for (const std::string& line : events()) {
-        if (line.starts_with("stage ") || line.starts_with("analytics ") ||
-            line.starts_with("achievement ")) {
-            requests.push_back(line);
-        }
-    }
-    forgetEvents();
-    return requests;
-}
-
 std::string Visit::cell(int number) const {
     const XmlNode file =
         XmlNode::parse(test::contentsOf(test::sourcePath("localization/lang_en.xml")));
     return ChapterText(file.child("Record", record)).cell(number);
-}
-
-std::string Visit::storePath() {
-    return LocalStore::pathOf(engine().dataFolder(), "tiptoad", "Tiptoad");
 }
 
 } // namespace tv::tiptoad

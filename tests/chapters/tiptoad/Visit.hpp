@@ -1,15 +1,15 @@
 #pragma once
 
 #include "tests/chapters/tiptoad/Player.hpp"
-
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 namespace tv::tiptoad {
 
 using Lines = std::vector<std::string>;
 
-// The game, with Tiptoad opened from the grid and on its title.
-class Visit : public Driver {
+// The game, with Tiptoad opened from the grid and on its title. Its requests are the analytics,
+// stage and achievement lines as they were printed.
+class Visit : public test::ChapterVisit {
 public:
     static constexpr int gridPosition = 14;
     static constexpr int record = 13;
@@ -23,16 +23,9 @@ public:
     // the rules before the first.
     void startLevel(int level);
 
-    // What the chapter has flushed, as JSON.
-    Value stored();
-    // The analytics, stage and achievement events so far, which it then forgets.
-    Lines takeRequests();
     std::string cell(int number) const;
 
     Player player{*this};
-
-private:
-    std::string storePath();
 };
 
 } // namespace tv::tiptoad
