@@ -1,6 +1,5 @@
 #include "Flaskflirt.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
 namespace tv::test {
@@ -33,18 +32,13 @@ Value storeWith(int open, int done) {
 }
 
 Flaskflirt::Flaskflirt(const Value& store, const std::string& language, std::uint64_t seed)
-    : folder_(Driver::sharedDataFolderOr(scratch_.path())), driver(prepare(store, language, seed)),
+    : driver("flaskflirt", "Flaskflirt",
+             {.seed = seed, .language = language == "in" ? "in-ID" : language},
+             ChapterVisit::Requests::Whole),
       player(driver, seed) {
+    driver.putStore(store);
     driver.openChapter(gridPosition);
     driver.forgetEvents();
-}
-
-DriverOptions Flaskflirt::prepare(const Value& store, const std::string& language,
-                                  std::uint64_t seed) {
-    if (!store.isNull()) {
-        putFile(LocalStore::pathOf(folder_, "flaskflirt", "Flaskflirt"), store.toJson());
-    }
-    return {.dataFolder = folder_, .seed = seed, .language = language == "in" ? "in-ID" : language};
 }
 
 void Flaskflirt::tap(const std::string& name) {
@@ -56,22 +50,6 @@ void Flaskflirt::startLevel(int level) {
     driver.until("playBtn");
     tap("playBtn");
     tap("btn_" + std::to_string(level - 1));
-}
-
-Value Flaskflirt::stored() const {
-    return readJson(LocalStore::pathOf(folder_, "flaskflirt", "Flaskflirt"));
-}
-
-Lines Flaskflirt::reports() {
-    Lines toHub;
-    for (const std::string& line : driver.events()) {
-        if (line.starts_with("analytics ") || line.starts_with("stage ") ||
-            line.starts_with("achievement ")) {
-            toHub.push_back(line);
-        }
-    }
-    driver.forgetEvents();
-    return toHub;
 }
 
 } // namespace tv::test

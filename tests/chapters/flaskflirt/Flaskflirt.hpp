@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Player.hpp"
-#include "runtime/core/TemporaryFolder.hpp"
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <gtest/gtest.h>
 
 namespace tv::test {
-
-using Lines = std::vector<std::string>;
 
 // Every level open.
 Value unlockedStore();
@@ -26,18 +23,11 @@ public:
     void tap(const std::string& name);
     // From the title to the start of a level, counted from 1.
     void startLevel(int level);
-    Value stored() const;
+    Value stored() const { return driver.stored(); }
     // What the chapter has told the hub since the last call.
-    Lines reports();
+    Lines reports() { return driver.takeRequests(); }
 
-private:
-    DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
-
-    TemporaryFolder scratch_;
-    std::string folder_;
-
-public:
-    Driver driver;
+    ChapterVisit driver;
     Player player;
 };
 

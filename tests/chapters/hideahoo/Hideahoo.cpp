@@ -1,6 +1,5 @@
 #include "Hideahoo.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
 #include "tests/support/Files.hpp"
 
 namespace tv::test {
@@ -29,18 +28,15 @@ Value storeWith(int open, std::initializer_list<int> stars, bool lose) {
 
 Hideahoo::Hideahoo(const Value& store, const std::string& language, std::uint64_t seed,
                    const std::string& dataFolder)
-    : folder_(Driver::sharedDataFolderOr(dataFolder.empty() ? scratch_.path() : dataFolder)),
-      driver(prepare(store, language, seed)), player(driver) {
+    : driver("hideahoo", "starData",
+             {.dataFolder = dataFolder,
+              .seed = seed,
+              .language = language == "in" ? "in-ID" : language},
+             ChapterVisit::Requests::Whole),
+      player(driver) {
+    driver.putStore(store);
     driver.openChapter(gridPosition);
     driver.forgetEvents();
-}
-
-DriverOptions Hideahoo::prepare(const Value& store, const std::string& language,
-                                std::uint64_t seed) {
-    if (!store.isNull()) {
-        putFile(LocalStore::pathOf(folder_, "hideahoo", "starData"), store.toJson());
-    }
-    return {.dataFolder = folder_, .seed = seed, .language = language == "in" ? "in-ID" : language};
 }
 
 void Hideahoo::tap(const std::string& name) {
@@ -52,22 +48,6 @@ void Hideahoo::startLevel(int level) {
     driver.until("start_btn");
     tap("start_btn");
     tap("t_" + std::to_string(level));
-}
-
-Value Hideahoo::stored() const {
-    return readJson(LocalStore::pathOf(folder_, "hideahoo", "starData"));
-}
-
-Lines Hideahoo::reports() {
-    Lines toHub;
-    for (const std::string& line : driver.events()) {
-        if (line.starts_with("analytics ") || line.starts_with("stage ") ||
-            line.starts_with("achievement ")) {
-            toHub.push_back(line);
-        }
-    }
-    driver.forgetEvents();
-    return toHub;
 }
 
 } // namespace tv::test

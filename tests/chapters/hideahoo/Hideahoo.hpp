@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Player.hpp"
-#include "runtime/core/TemporaryFolder.hpp"
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <gtest/gtest.h>
 
 namespace tv::test {
-
-using Lines = std::vector<std::string>;
 
 // Every level open, with some stars.
 Value unlockedStore();
@@ -27,19 +24,12 @@ public:
     // From the title to the start of a level's intro.
     void startLevel(int level);
     // What is on the disk now.
-    Value stored() const;
+    Value stored() const { return driver.stored(); }
     // What the chapter has told the hub since the last call.
-    Lines reports();
-    std::string folder() const { return folder_; }
+    Lines reports() { return driver.takeRequests(); }
+    std::string folder() { return driver.engine().dataFolder(); }
 
-private:
-    DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
-
-    TemporaryFolder scratch_;
-    std::string folder_;
-
-public:
-    Driver driver;
+    ChapterVisit driver;
     Player player;
 };
 

@@ -1,6 +1,5 @@
 #include "Quickwoo.hpp"
 
-#include "runtime/storage/LocalStore.hpp"
 #include "runtime/xml/XmlNode.hpp"
 #include "tests/support/Files.hpp"
 
@@ -26,23 +25,13 @@ Value unlockedStore() {
 }
 
 Quickwoo::Quickwoo(const Value& store, const std::string& language, std::uint64_t seed)
-    : texts_(textsOf(language)), driver(prepare(store, language, seed)),
+    : texts_(textsOf(language)),
+      driver("quickwoo", "Tiptoad",
+             {.seed = seed, .language = language == "in" ? "in-ID" : language}),
       player(driver, language, store["name"].asString("Sam")) {
+    driver.putStore(store);
     driver.openChapter(gridPosition);
     driver.forgetEvents();
-}
-
-DriverOptions Quickwoo::prepare(const Value& store, const std::string& language,
-                                std::uint64_t seed) {
-    if (!store.isNull()) {
-        putFile(storePath(), store.toJson());
-    }
-    return {
-        .dataFolder = folder(), .seed = seed, .language = language == "in" ? "in-ID" : language};
-}
-
-std::string Quickwoo::storePath() const {
-    return LocalStore::pathOf(folder(), "quickwoo", "Tiptoad");
 }
 
 void Quickwoo::tap(const std::string& name) {
@@ -57,10 +46,6 @@ void Quickwoo::startDate(int level) {
         tap("txt6");
     }
     driver.forgetEvents();
-}
-
-Value Quickwoo::stored() const {
-    return readJson(storePath());
 }
 
 Lines Quickwoo::reports() {

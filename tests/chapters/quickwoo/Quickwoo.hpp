@@ -2,13 +2,11 @@
 
 #include "Player.hpp"
 #include "contract/ChapterText.hpp"
-#include "runtime/storage/Value.hpp"
+#include "tests/support/ChapterVisit.hpp"
 
 #include <gtest/gtest.h>
 
 namespace tv::test {
-
-using Lines = std::vector<std::string>;
 
 // A store with a profile and every date open.
 Value unlockedStore();
@@ -25,21 +23,16 @@ public:
     // From the selection screen to the first line of a date, with the events so far forgotten.
     void startDate(int level);
     // What is on the disk now.
-    Value stored() const;
+    Value stored() const { return driver.stored(); }
     std::string cell(int number) const { return texts_.cell(number); }
     // The events since the last call, without sounds and traces.
     Lines reports();
 
 private:
-    std::string storePath() const;
-    DriverOptions prepare(const Value& store, const std::string& language, std::uint64_t seed);
-    std::string folder() const { return Driver::sharedDataFolderOr(folder_.path()); }
-
-    TemporaryFolder folder_;
     ChapterText texts_;
 
 public:
-    Driver driver;
+    ChapterVisit driver;
     Player player;
 };
 
