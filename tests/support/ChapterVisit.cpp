@@ -28,6 +28,12 @@ void ChapterVisit::putStore(const Value& store) const {
     }
 }
 
+void ChapterVisit::open(int gridPosition, const Value& store) {
+    putStore(store);
+    openChapter(gridPosition);
+    forgetEvents();
+}
+
 std::string ChapterVisit::stored(std::string_view key) const {
     return storedJson(storePath_, key);
 }

@@ -35,6 +35,8 @@ public:
     // Writes the store of an earlier visit, before the chapter opens. A null store is a first run,
     // and writes nothing.
     void putStore(const Value& store) const;
+    // Writes the store, then opens the chapter from the grid and forgets the events on the way.
+    void open(int gridPosition, const Value& store);
     // What the chapter has flushed under a key, as JSON.
     std::string stored(std::string_view key) const;
     // All that the chapter has flushed, or null if there is nothing to read.

@@ -3,9 +3,7 @@
 namespace tv::dorkbolt {
 
 Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("dorkbolt", "1343", options) {
-    putStore(levelsOpen(openLevels, 4));
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, levelsOpen(openLevels, 4));
 }
 
 void Visit::startLevel(int level) {

@@ -4,15 +4,14 @@ namespace tv::envybird {
 
 Visit::Visit(int openLevels, DriverOptions options)
     : ChapterVisit("envybird", "envybird", options) {
+    Value store;
     if (openLevels > 1) {
-        const Value open = Value::list({1, 1, openLevels > 2 ? 1 : 0});
-        const Value store = Value::record({{"previouslyViewed", true},
-                                           {"levelCompleted", Value::list({0, 0, 0})},
-                                           {"levelUnlocked", open}});
-        putStore(store);
+        const Value unlocked = Value::list({1, 1, openLevels > 2 ? 1 : 0});
+        store = Value::record({{"previouslyViewed", true},
+                               {"levelCompleted", Value::list({0, 0, 0})},
+                               {"levelUnlocked", unlocked}});
     }
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, store);
 }
 
 void Visit::startLevel(int level) {

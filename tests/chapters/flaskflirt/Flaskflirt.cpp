@@ -36,9 +36,7 @@ Flaskflirt::Flaskflirt(const Value& store, const std::string& language, std::uin
              {.seed = seed, .language = language == "in" ? "in-ID" : language},
              ChapterVisit::Requests::Whole),
       player(driver, seed) {
-    driver.putStore(store);
-    driver.openChapter(gridPosition);
-    driver.forgetEvents();
+    driver.open(gridPosition, store);
 }
 
 void Flaskflirt::tap(const std::string& name) {

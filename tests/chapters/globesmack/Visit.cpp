@@ -12,9 +12,7 @@ Value unlockedStore() {
 
 Visit::Visit(const Value& store, DriverOptions options)
     : ChapterVisit("globesmack", "gameId", options, Requests::Whole) {
-    putStore(store);
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, store);
 }
 
 void Visit::settleAndTap(const std::string& name) {

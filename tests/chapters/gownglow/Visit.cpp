@@ -14,11 +14,7 @@ Value unlockedStore() {
 
 Visit::Visit(bool unlocked, DriverOptions options) : ChapterVisit("gownglow", "1546", options) {
     player.reseed(options.seed);
-    if (unlocked) {
-        putStore(unlockedStore());
-    }
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, unlocked ? unlockedStore() : Value());
 }
 
 Visit::Visit(const std::array<int, 6>& stars, DriverOptions options)
@@ -31,9 +27,7 @@ Visit::Visit(const std::array<int, 6>& stars, DriverOptions options)
                       slot <= stars.at(static_cast<std::size_t>(board - 1)) ? 1 : 0);
         }
     }
-    putStore(store);
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, store);
 }
 
 void Visit::openFinale() {

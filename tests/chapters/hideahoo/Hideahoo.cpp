@@ -34,9 +34,7 @@ Hideahoo::Hideahoo(const Value& store, const std::string& language, std::uint64_
               .language = language == "in" ? "in-ID" : language},
              ChapterVisit::Requests::Whole),
       player(driver) {
-    driver.putStore(store);
-    driver.openChapter(gridPosition);
-    driver.forgetEvents();
+    driver.open(gridPosition, store);
 }
 
 void Hideahoo::tap(const std::string& name) {

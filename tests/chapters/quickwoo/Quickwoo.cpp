@@ -29,9 +29,7 @@ Quickwoo::Quickwoo(const Value& store, const std::string& language, std::uint64_
       driver("quickwoo", "Tiptoad",
              {.seed = seed, .language = language == "in" ? "in-ID" : language}),
       player(driver, language, store["name"].asString("Sam")) {
-    driver.putStore(store);
-    driver.openChapter(gridPosition);
-    driver.forgetEvents();
+    driver.open(gridPosition, store);
 }
 
 void Quickwoo::tap(const std::string& name) {

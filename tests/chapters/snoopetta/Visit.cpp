@@ -4,9 +4,7 @@ namespace tv::snoopetta {
 
 Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("snoopetta", "1351", options) {
     player.reseed(options.seed);
-    putStore(levelsOpen(openLevels, 4));
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, levelsOpen(openLevels, 4));
 }
 
 void Visit::startLevel(int level) {

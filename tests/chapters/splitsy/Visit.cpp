@@ -11,9 +11,7 @@
 namespace tv::splitsy {
 
 Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("splitsy", "1272", options) {
-    putStore(levelsOpen(openLevels, 3));
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, levelsOpen(openLevels, 3));
 }
 
 void Visit::startLevel(int level) {

@@ -8,12 +8,10 @@ namespace tv::suppersway {
 
 Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("suppersway", "1577", options) {
     player.reseed(options.seed);
-    putStore(levelsOpen(openLevels, 6));
     if (openLevels > 1) {
         test::putFile(skipPath(), Value::record({{"skip", true}}).toJson());
     }
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, levelsOpen(openLevels, 6));
 }
 
 void Visit::openProfile(int level) {

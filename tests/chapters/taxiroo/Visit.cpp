@@ -4,9 +4,7 @@ namespace tv::taxiroo {
 
 Visit::Visit(int openLevels, DriverOptions options) : ChapterVisit("taxiroo", "1278", options) {
     player.reseed(options.seed);
-    putStore(levelsOpen(openLevels, 4));
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, levelsOpen(openLevels, 4));
 }
 
 void Visit::startLevel(int level) {

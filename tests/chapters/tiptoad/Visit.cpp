@@ -8,15 +8,13 @@ namespace tv::tiptoad {
 
 Visit::Visit(int openLevels, DriverOptions options)
     : ChapterVisit("tiptoad", "Tiptoad", options, Requests::Whole) {
+    Value store;
     if (openLevels > 1) {
-        const Value store =
-            Value::record({{"previouslyViewed", true},
-                           {"levelCompleted", Value::list({1, openLevels > 2 ? 1 : 0, 0})},
-                           {"levelUnlocked", Value::list({1, 1, openLevels > 2 ? 1 : 0})}});
-        putStore(store);
+        store = Value::record({{"previouslyViewed", true},
+                               {"levelCompleted", Value::list({1, openLevels > 2 ? 1 : 0, 0})},
+                               {"levelUnlocked", Value::list({1, 1, openLevels > 2 ? 1 : 0})}});
     }
-    openChapter(gridPosition);
-    forgetEvents();
+    open(gridPosition, store);
 }
 
 void Visit::tapSettled(const std::string& name) {
