@@ -17,12 +17,10 @@ using Run = Raster::Run;
 // An area is painted in bands that stay in the processor's cache through all their layers.
 constexpr int bandHeight = 32;
 constexpr double fixedOne = 65536;
-// In a window of more pixels than a 2560x1440 one, such as a 4K one, a repaint of more than a
-// few hundred thousand pixels is shared by a few threads: one would take longer than a frame.
-constexpr std::int64_t largeCanvas = 4'000'000;
+// A repaint of more than a few hundred thousand pixels is shared by a few threads, in a window of
+// any size: a scene of jointed figures that all move repaints that much in every frame.
 constexpr std::int64_t sharedRepaint = 300'000;
-// So is one that samples more than a million pixels, as a zoom over a whole scene does, in a
-// window of any size.
+// So is one that samples more than a million pixels, as a zoom over a whole scene does.
 constexpr std::int64_t sharedSampling = 1'000'000;
 // Pictures are drawn on a few threads when there are more pixels of them to draw than this.
 constexpr std::int64_t sharedDrawing = 100'000;
@@ -422,9 +420,7 @@ void paintAreas(const DrawList& list, const Canvas& canvas, std::span<const Pixe
     for (const DrawItem& item : list.items()) {
         sampled += item.kind == Kind::Sample ? pixelsOf(item.box.intersection(all)) : 0;
     }
-    onThreads(threadsFor((pixelsOf(canvas.box) > largeCanvas && pixels > sharedRepaint) ||
-                         sampled > sharedSampling),
-              paintSome);
+    onThreads(threadsFor(pixels > sharedRepaint || sampled > sharedSampling), paintSome);
 }
 
 void limitPaintThreads(unsigned most) {
