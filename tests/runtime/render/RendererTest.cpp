@@ -24,6 +24,24 @@ struct RendererTest : test::EngineFixture {
             <path d="M0.5 59.5 L59.5 0.5" stroke="#0f0" stroke-width="0.5"/><rect x="58" width="2" height="2" fill="#ff0" fill-opacity=".5"/></g>
         </svg>)";
 
+    // The pixels that the list's pictures want and are not drawn yet.
+    static std::int64_t missingPixels(const DrawList& list) {
+        std::int64_t pixels = 0;
+        for (const DrawItem& item : list.items()) {
+            pixels += item.raster->missingPixels(
+                PixelBox::around(item.toRaster.apply(item.box.rect())).grown(2));
+        }
+        return pixels;
+    }
+
+    // What a renderer's next frame on that canvas would list.
+    static DrawList nextFrame(const Renderer& renderer, const DisplayObject& scene,
+                              const Canvas& canvas) {
+        DrawList list(Sharpness::Live);
+        list.add(scene, renderer.stageToCanvas(canvas.box) * scene.matrix(), canvas.box);
+        return list;
+    }
+
     static constexpr const char* paints = R"(<clip id="scene">
       <rect width="1024" height="768" fill="#000"/>
       <group alpha="0.5"><rect width="20" height="20" fill="#f00"/><rect width="20" height="20" fill="#0f0"/></group>
@@ -249,12 +267,7 @@ TEST_F(RendererTest, SpareTimeDrawsWhatAPanIsAboutToShow) {
     MovieClip& scene = show("scene");
     Image kept(1024, 768);
     Renderer renderer(engine);
-    const auto notReady = [&] {
-        DrawList list(Sharpness::Live);
-        list.add(scene, renderer.stageToCanvas(kept.canvas().box) * scene.matrix(),
-                 kept.canvas().box);
-        return list.ahead().size();
-    };
+    const auto notReady = [&] { return nextFrame(renderer, scene, kept.canvas()).ahead().size(); };
     renderer.render(kept.canvas());
     EXPECT_EQ(notReady(), 2U);
     while (engine.useIdleTime()) {
@@ -272,8 +285,6 @@ TEST_F(RendererTest, SpareTimeDrawsWhatAPanIsAboutToShow) {
     EXPECT_TRUE(kept == fresh);
 }
 
-// While a picture zooms, the pixels that it will want next are listed to be drawn in spare time,
-// so that only the frames that start it have to draw any.
 // Pixels are also drawn between frames, for a hit test or a bitmap. When the pictures' budget is
 // full, that must not throw away what the screen shows, or each frame draws it all again.
 TEST_F(RendererTest, DrawingBetweenFramesKeepsThePixelsThatTheScreenShows) {
@@ -283,25 +294,16 @@ TEST_F(RendererTest, DrawingBetweenFramesKeepsThePixelsThatTheScreenShows) {
     MovieClip& scene = show("scene");
     Image window(3840, 2160);
     Renderer renderer(engine);
-    const auto missing = [&] {
-        DrawList list(Sharpness::Live);
-        list.add(scene, renderer.stageToCanvas(window.canvas().box) * scene.matrix(),
-                 window.canvas().box);
-        std::int64_t pixels = 0;
-        for (const DrawItem& item : list.items()) {
-            pixels += item.raster->missingPixels(
-                PixelBox::around(item.toRaster.apply(item.box.rect())).grown(2));
-        }
-        return pixels;
-    };
     renderer.render(window.canvas());
     ASSERT_GT(Raster::totalBytes(), std::size_t{32} << 20);
     tick();
     const DisplayObject& ring = *scene.children().back();
     paintAlone(ring, Matrix::scaling(5, 5), {0, 0, 300, 300}, Sharpness::Any);
-    EXPECT_EQ(missing(), 0);
+    EXPECT_EQ(missingPixels(nextFrame(renderer, scene, window.canvas())), 0);
 }
 
+// While a picture zooms, the pixels that it will want next are listed to be drawn in spare time,
+// so that only the frames that start it have to draw any.
 TEST_F(RendererTest, AZoomFindsThePixelsThatItWantsNextReady) {
     addClips(R"(<clip id="scene"><art src="a.svg#ring" x="300" y="200"/></clip>)");
     MovieClip& scene = show("scene");
@@ -315,9 +317,8 @@ TEST_F(RendererTest, AZoomFindsThePixelsThatItWantsNextReady) {
         ring.scaleX = ring.scaleY = scale;
         list.clear();
         list.add(scene, scene.matrix(), box);
+        framesThatDrew += missingPixels(list) > 0 ? 1 : 0;
         for (const DrawItem& item : list.items()) {
-            const PixelBox needed = PixelBox::around(item.toRaster.apply(item.box.rect())).grown(2);
-            framesThatDrew += item.raster->missingPixels(needed) > 0 ? 1 : 0;
             scales.insert(item.raster->scale().x);
         }
         paintAreas(list, image.canvas(), {&box, 1}, 0);
